@@ -1,0 +1,5 @@
+#pragma once
+
+namespace toyshop {
+int runApp(int argc, char** argv);
+}

@@ -1,0 +1,110 @@
+#include "engine/assets/Assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+Assets& Assets::instance() {
+    static Assets a;
+    return a;
+}
+
+void Assets::setRoot(const std::string& dir) {
+    root_ = dir;
+    clearCache();
+}
+
+std::string Assets::locateRoot(const std::string& argv0) {
+    std::error_code ec;
+    if (const char* env = std::getenv("TOYSHOP_RESOURCES"); env && fs::is_directory(env, ec)) return env;
+    fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+    std::vector<fs::path> candidates = {
+        exe.parent_path() / "resources",
+        exe.parent_path().parent_path() / "share/toyshop/resources",
+        fs::path(TOYSHOP_INSTALL_RESOURCES),
+        fs::path(TOYSHOP_SOURCE_RESOURCES),
+    };
+    for (auto& c : candidates)
+        if (fs::is_directory(c / "Model", ec)) return c.string();
+    return TOYSHOP_SOURCE_RESOURCES;
+}
+
+static bool safeRelative(const std::string& path) {
+    // Resource names come from data files: never let one climb out of the resources folder.
+    fs::path p(path);
+    if (p.is_absolute()) return false;
+    for (auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+std::string Assets::resolve(const std::string& path, const std::vector<std::string>& extensions) const {
+    if (path.empty() || !safeRelative(path)) return {};
+    std::vector<std::string> bases;
+    if (path.rfind("Game/", 0) == 0 || path.rfind("Model/", 0) == 0) bases = {path};
+    else bases = {"Game/" + path, "Model/" + path};
+    std::error_code ec;
+    for (auto& b : bases) {
+        fs::path full = fs::path(root_) / b;
+        for (auto& ext : extensions) {
+            fs::path f = full;
+            f += ext;
+            if (fs::is_regular_file(f, ec)) return f.string();
+        }
+    }
+    return {};
+}
+
+const std::vector<std::string>& Assets::textExtensions() {
+    static const std::vector<std::string> e = {".xml", ".json", ".txt", ""};
+    return e;
+}
+const std::vector<std::string>& Assets::spriteExtensions() {
+    static const std::vector<std::string> e = {".svg", ".png"};
+    return e;
+}
+const std::vector<std::string>& Assets::clipExtensions() {
+    static const std::vector<std::string> e = {".ogg", ".wav"};
+    return e;
+}
+const std::vector<std::string>& Assets::fontExtensions() {
+    static const std::vector<std::string> e = {".ttf", ".otf"};
+    return e;
+}
+
+std::optional<std::string> Assets::text(const std::string& path) {
+    auto it = texts_.find(path);
+    if (it != texts_.end()) return it->second;
+    std::optional<std::string> result;
+    std::string file = resolve(path, textExtensions());
+    if (!file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        result = ss.str();
+    }
+    texts_[path] = result;
+    return result;
+}
+
+void Assets::setPixelDensity(float d) {
+    if (d == density_) return;
+    density_ = d;
+    sprites_.clear();
+}
+
+void Assets::clearCache() {
+    texts_.clear();
+    sprites_.clear();
+    clips_.clear();
+    fonts_.clear();
+}
+
+}  // namespace eng

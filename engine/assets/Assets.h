@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Sprite;
+struct AudioClip;
+struct Font;
+
+// Resources addressed by path without extension under resources/. A path that does not start
+// with "Game/" or "Model/" is looked up under "Game/" first, then under "Model/". Every asset is
+// loaded once and shared.
+class Assets {
+public:
+    static Assets& instance();
+
+    void setRoot(const std::string& dir);
+    const std::string& root() const { return root_; }
+    // Finds the resources folder: $TOYSHOP_RESOURCES, next to the executable, installed, or the
+    // source tree.
+    static std::string locateRoot(const std::string& argv0);
+
+    // The file of a resource, trying each extension in order; empty when there is none.
+    std::string resolve(const std::string& path, const std::vector<std::string>& extensions) const;
+    bool exists(const std::string& path, const std::vector<std::string>& extensions) const {
+        return !resolve(path, extensions).empty();
+    }
+
+    // Text resources (.xml, .json, .txt or an exact file name).
+    std::optional<std::string> text(const std::string& path);
+    std::shared_ptr<Sprite> sprite(const std::string& path);
+    std::shared_ptr<AudioClip> clip(const std::string& path);
+    std::shared_ptr<Font> font(const std::string& path);
+
+    // Pixel density the sprites are rasterised at (drawable pixels per design pixel).
+    void setPixelDensity(float d);
+    float pixelDensity() const { return density_; }
+
+    void clearCache();
+
+    static const std::vector<std::string>& textExtensions();
+    static const std::vector<std::string>& spriteExtensions();
+    static const std::vector<std::string>& clipExtensions();
+    static const std::vector<std::string>& fontExtensions();
+
+private:
+    std::string root_;
+    float density_ = 1.0f;
+    std::map<std::string, std::optional<std::string>> texts_;
+    std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+    std::map<std::string, std::shared_ptr<Font>> fonts_;
+};
+
+}  // namespace eng

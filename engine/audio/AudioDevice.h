@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+
+struct AudioClip;
+
+// Sound output: voices that play clips. The headless device plays nothing but keeps time with
+// the fixed clock, so "is playing" answers the same on every run.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Decodes the clip's file if needed and fills its length; false when it cannot be read.
+    virtual bool prepare(AudioClip& clip) = 0;
+    // Starts a clip; returns a voice id (> 0), or 0 when nothing plays.
+    virtual int play(AudioClip& clip, bool loop, float volume) = 0;
+    virtual void stop(int voice) = 0;
+    virtual bool isPlaying(int voice) const = 0;
+    virtual void setVolume(int voice, float volume) = 0;
+    // Advances the device clock (headless only).
+    virtual void advance(float /*dt*/) {}
+};
+
+std::unique_ptr<AudioDevice> makeHeadlessAudio();
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/scene/Registry.h"
+
+namespace eng {
+
+// Plays one clip at a time. Replacing the clip stops what played.
+class AudioSource : public Component {
+public:
+    TOYSHOP_COMPONENT(AudioSource)
+    static void describe(Fields<AudioSource>& f);  // clip, loop, volume, mute, playOnAwake
+
+    std::shared_ptr<AudioClip> clip() const { return clip_; }
+    void setClip(std::shared_ptr<AudioClip> c);
+    void play();  // from the start
+    void stop();
+    bool isPlaying() const;
+    bool loop = false;
+    bool playOnAwake = false;
+    float volume() const { return volume_; }
+    void setVolume(float v);
+    bool mute() const { return mute_; }
+    void setMute(bool m);
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    bool wantsUpdate() const override { return false; }
+
+    // Designer-set fields (the scene file names them).
+    std::shared_ptr<AudioClip> clip_;
+    float volume_ = 1.0f;
+    bool mute_ = false;
+
+private:
+    int voice_ = 0;
+};
+
+// Every clip started, in order, with the path of the object whose source played it. Tests and
+// the scenario runner read it.
+struct AudioPlay {
+    std::string clip;
+    std::string source;
+    double time;
+};
+class AudioLog {
+public:
+    static void record(const std::string& clip, const std::string& source, double time);
+    static const std::vector<AudioPlay>& plays();
+    static bool played(const std::string& clipFragment);
+    static void clear();
+};
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+
+namespace eng {
+
+// The main loop: poll the platform, run one frame of the world, present.
+class Engine {
+public:
+    explicit Engine(Platform& platform);
+    World& world() { return world_; }
+    Platform& platform() { return platform_; }
+
+    // One frame; false once the platform asked to quit.
+    bool frame();
+    void quit() { quit_ = true; }
+    bool quitting() const { return quit_; }
+
+private:
+    Platform& platform_;
+    World world_;
+    bool quit_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,177 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+
+namespace eng {
+
+class Platform;
+class World;
+
+// An engine subsystem living in the world (physics, tweens, rendering...). Each phase hook is
+// called once per frame in the order of the frame.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+    virtual void onInput(float /*dt*/) {}
+    virtual void onPhysics(float /*dt*/) {}
+    virtual void onTweens(float /*dt*/) {}
+    virtual void onSkeleton(float /*dt*/) {}
+    virtual void onRender() {}
+    virtual void onOverlay() {}
+    virtual void onEndOfFrame() {}
+    virtual void onSceneCleared() {}
+};
+
+// Owns the scene graph and runs one frame in the engine's fixed order:
+// input, physics, start, update, sequences and delayed calls, tweens, lateUpdate, skeletons,
+// rendering, immediate-mode drawing passes, deferred destroys.
+class World {
+public:
+    explicit World(Platform* platform = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static World* currentOrNull();
+
+    Platform* platform() const { return platform_; }
+    void setPlatform(Platform* p) { platform_ = p; }
+    // What the platform reported for the frame being run; the input service reads it.
+    PlatformEvents& frameEvents() { return events_; }
+
+    // Objects.
+    GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
+    void destroy(GameObject* obj);
+    void destroy(Component* c);
+    void destroyImmediate(GameObject* obj);
+    void dontDestroyOnLoad(GameObject* obj);
+    bool isPersistent(const GameObject* obj) const;
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Active object by name, or by path from a root ("Game/Rack").
+    GameObject* find(const std::string& nameOrPath) const;
+    // Any object, active or not, by path from a root or by name depth-first.
+    GameObject* findAny(const std::string& nameOrPath) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& r : roots_) r->getComponentsInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        auto all = findObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    size_t objectCount() const;
+
+    // Destroys every root not marked to survive scene loads, at once.
+    void clearScene();
+
+    // While building a subtree (scene load, template copy) no lifecycle call is made; ending
+    // the batch wakes the subtree up in tree order.
+    void beginBatch() { ++batch_; }
+    void endBatch(GameObject* subtreeRoot);
+    bool inBatch() const { return batch_ > 0; }
+    // Runs the creation steps of every component in a subtree that has not had them.
+    void wakeTree(GameObject* subtreeRoot) { wake(subtreeRoot); }
+    bool inFrame() const { return inFrame_; }
+
+    // Time.
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    long frameCount() const { return frameCount_; }
+
+    // One frame of the given duration.
+    void step(float dt);
+
+    // Services.
+    template <class S>
+    S& service() {
+        auto it = services_.find(typeid(S));
+        if (it != services_.end()) return static_cast<S&>(*it->second);
+        auto s = std::make_unique<S>(*this);
+        S& ref = *s;
+        serviceOrder_.push_back(s.get());
+        services_.emplace(typeid(S), std::move(s));
+        return ref;
+    }
+    template <class S>
+    S* findService() const {
+        auto it = services_.find(typeid(S));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // Used by Component and GameObject.
+    void componentAttached(Component* c);
+    void componentActivated(Component* c);
+    void componentDeactivated(Component* c);
+    void startSequence(Component* owner, const std::string& name, Sequence seq);
+    void stopSequence(Component* owner, const std::string& name);
+    void stopAllSequences(Component* owner);
+    bool isSequenceRunning(const Component* owner, const std::string& name) const;
+    void invoke(Component* owner, const std::string& name, float delay, std::function<void()> fn);
+    void cancelInvoke(Component* owner, const std::string& name);
+    void cancelAllInvokes(Component* owner);
+    bool isInvoking(const Component* owner, const std::string& name) const;
+    void adoptRoot(std::unique_ptr<GameObject> obj);
+    std::unique_ptr<GameObject> releaseRoot(GameObject* obj);
+
+    void processDestroys();
+
+private:
+    struct SeqEntry {
+        Ref<Component> owner;
+        std::string name;
+        Sequence::Handle handle;
+        bool dead = false;
+    };
+    struct InvokeEntry {
+        Ref<Component> owner;
+        std::string name;
+        double due;
+        std::function<void()> fn;
+        bool dead = false;
+    };
+
+    void runStarts();
+    void runUpdates(bool late);
+    void runSequences();
+    void runInvokes();
+    void reapSequences();
+    void teardown(GameObject* obj);
+    void teardownComponent(Component* c);
+    void wake(GameObject* obj);
+
+    Platform* platform_;
+    World* previous_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<GameObject*> persistent_;
+    std::vector<Component*> live_;
+    bool liveDirty_ = false;
+    std::vector<Ref<GameObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    std::vector<std::unique_ptr<SeqEntry>> sequences_;
+    int sequenceDepth_ = 0;
+    std::vector<InvokeEntry> invokes_;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    std::vector<WorldService*> serviceOrder_;
+    PlatformEvents events_;
+    int batch_ = 0;
+    bool inFrame_ = false;
+    double time_ = 0;
+    float deltaTime_ = 0;
+    long frameCount_ = 0;
+};
+
+}  // namespace eng

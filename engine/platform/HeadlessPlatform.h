@@ -1,0 +1,57 @@
+#pragma once
+#include <deque>
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+
+namespace eng {
+
+// No window and no sound: a fixed clock, scripted pointer events, and (when asked) software
+// rendering into an image so scenarios can take screenshots.
+class HeadlessPlatform : public Platform {
+public:
+    struct Options {
+        int width = 1920;
+        int height = 1080;
+        float step = 1.0f / 60.0f;
+        std::string dataDir;  // empty: settings live in memory only
+        std::string language = "en";
+        bool render = false;  // draw frames into an image
+    };
+    explicit HeadlessPlatform(Options o);
+    ~HeadlessPlatform() override;
+
+    bool isHeadless() const override { return true; }
+    void pollEvents(PlatformEvents& out) override;
+    int screenWidth() const override { return opt_.width; }
+    int screenHeight() const override { return opt_.height; }
+    float frameDelta() override { return opt_.step; }
+    SDL_Renderer* renderer() override;
+    void present() override {}
+    std::string deviceLanguage() const override { return opt_.language; }
+    const std::string& dataDir() const override { return opt_.dataDir; }
+    Settings& settings() override { return *settings_; }
+    AudioDevice& audio() override { return *audio_; }
+    bool screenshot(const std::string& pngPath) override;
+
+    // Scripted input, delivered at the next poll.
+    void push(RawPointerEvent e) { queue_.push_back(e); }
+    void setLanguage(const std::string& lang) { opt_.language = lang; }
+    void resize(int w, int h);
+    void enableRendering();
+
+private:
+    void destroySurface();
+
+    Options opt_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::deque<RawPointerEvent> queue_;
+    bool resized_ = false;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace eng

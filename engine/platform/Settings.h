@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <string>
+
+namespace eng {
+
+// Persistent integer settings in the per-user data folder. Every change is written at once as a
+// new file renamed over the old one, so a crash leaves either the old or the new file.
+class Settings {
+public:
+    Settings() = default;  // in memory only
+    explicit Settings(std::string filePath);
+
+    bool has(const std::string& key) const;
+    int get(const std::string& key, int fallback = 0) const;
+    void set(const std::string& key, int value);
+    void remove(const std::string& key);
+    const std::string& filePath() const { return path_; }
+    const std::map<std::string, int>& values() const { return values_; }
+
+    // Parses the text of a settings file; false (and a log line naming the place) when broken.
+    static bool parse(const std::string& text, std::map<std::string, int>& out, std::string& error);
+    static std::string serialize(const std::map<std::string, int>& values);
+
+private:
+    void load();
+    void save() const;
+
+    std::string path_;
+    std::map<std::string, int> values_;
+};
+
+}  // namespace eng

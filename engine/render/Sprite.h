@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace eng {
+
+// A picture at design size (100 design pixels = 1 world unit), drawn around its pivot.
+struct Sprite {
+    std::string name;     // resource path as asked for
+    std::string file;     // the file it came from
+    float width = 0;      // design pixels
+    float height = 0;
+    Vec2 pivot{0.5f, 0.5f};  // fraction of the size, from the bottom-left
+    // Rasterised pixels, made on first draw at the display's density; owned by the renderer.
+    std::shared_ptr<SDL_Texture> texture;
+    float textureDensity = 0;
+
+    float worldWidth() const { return width / 100.0f; }
+    float worldHeight() const { return height / 100.0f; }
+};
+
+}  // namespace eng

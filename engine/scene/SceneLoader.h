@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/sequence/Sequence.h"
+
+namespace eng {
+
+// Builds scene-file object trees. Every malformed or dangling entry gives one error line (scene,
+// object path, field, what was expected) and the rest loads.
+class SceneLoader {
+public:
+    // Builds the objects of a parsed scene document as new roots; returns them.
+    static std::vector<GameObject*> build(World& world, const nlohmann::json& doc, const std::string& sceneName);
+    // Builds one object description (and its children) under parent.
+    static GameObject* buildObject(World& world, const nlohmann::json& obj, GameObject* parent,
+                                   const std::string& sceneName);
+    // Reads and parses a scene text; logs and returns a null document when broken.
+    static nlohmann::json parse(const std::string& text, const std::string& sceneName);
+};
+
+// Deep-copies a template subtree under parent (keeping its local transform). References inside
+// the subtree point at the copies; fields the code fills at run time start at their defaults.
+GameObject* instantiate(GameObject* original, GameObject* parent);
+GameObject* instantiate(GameObject* original, GameObject* parent, Vec3 worldPosition);
+
+// The scene list and scene changes. A load asked for during a frame happens at its end, so no
+// component is torn down while it runs.
+class SceneManager : public WorldService {
+public:
+    explicit SceneManager(World& w);
+
+    static SceneManager& of(World& w) { return w.service<SceneManager>(); }
+
+    // Reads "scenes/list" (a JSON object {"scenes": [names...]}).
+    void loadSceneList();
+    const std::vector<std::string>& sceneNames() const { return names_; }
+    void setSceneNames(std::vector<std::string> names) { names_ = std::move(names); }
+    int sceneIndex(const std::string& name) const;
+
+    bool loadScene(const std::string& name);
+    bool loadScene(int index);
+    Operation loadSceneAsync(const std::string& name);
+    Operation loadSceneAsync(int index);
+    const std::string& currentScene() const { return current_; }
+    int currentSceneIndex() const { return sceneIndex(current_); }
+
+    // Loads right now; only safe outside a frame (start-up, tests).
+    bool loadSceneNow(const std::string& name);
+
+    void onEndOfFrame() override;
+
+private:
+    struct Pending {
+        std::string name;
+        Operation op;
+    };
+    World& world_;
+    std::vector<std::string> names_;
+    std::string current_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace eng
