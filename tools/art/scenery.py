@@ -1,0 +1,272 @@
+"""Backdrop, rack, hanger, cart, table, tutorial hand, home button, app icon."""
+from svgkit import *
+import garments
+
+MUTE_LINE = 0.22   # background outlines are faint so the foreground reads
+
+
+def _muted(c, t=0.6):
+    return mix(c, WALL, t)
+
+
+def _bg_shape(d, fill, t=0.6):
+    return '\n'.join([path(d, _muted(fill, t)),
+                      el('path', d=d, fill='none', stroke=OUTLINE, stroke_width=4, stroke_linejoin='round',
+                         opacity=n(MUTE_LINE))])
+
+
+def backdrop():
+    W, H, FY = 1800, 1400, 940
+    defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#FFF4E1"/><stop offset="0.6" stop-color="%s"/></linearGradient>\n'
+            '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#9FDBFF"/><stop offset="1" stop-color="%s"/></linearGradient>\n'
+            '<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="#EDB87C"/></linearGradient>'
+            % (WALL, SKY, FLOOR))
+    out = [el('rect', x=0, y=0, width=W, height=FY, fill='url(#wall)')]
+    # soft wallpaper stripes
+    for x in range(60, W, 150):
+        out.append(el('rect', x=x, y=0, width=44, height=FY, fill='#FFDDAE', opacity='0.3'))
+    # window with sky and clouds (left)
+    wx, wy, ww, wh = 130, 300, 440, 420
+    out.append(path(rr_d(wx - 22, wy - 22, ww + 44, wh + 44, 36), _muted(WHITE, 0.15)))
+    out.append(path(rr_d(wx, wy, ww, wh, 22), 'url(#sky)'))
+    for cx, cy, s in ((250, 420, 1.0), (460, 520, 0.8), (300, 620, 0.6)):
+        cl = [el('ellipse', cx=n(cx), cy=n(cy), rx=n(60 * s), ry=n(26 * s), fill=WHITE, opacity='0.9'),
+              el('circle', cx=n(cx - 18 * s), cy=n(cy - 18 * s), r=n(28 * s), fill=WHITE, opacity='0.9'),
+              el('circle', cx=n(cx + 20 * s), cy=n(cy - 12 * s), r=n(22 * s), fill=WHITE, opacity='0.9')]
+        out.extend(cl)
+    out.append(el('circle', cx=480, cy=380, r=40, fill='#FFE98A', opacity='0.9'))
+    out.append(stroke('M%d %d V%d M%d %d H%d' % (wx + ww / 2, wy, wy + wh, wx, wy + wh / 2, wx + ww),
+                      _muted(WHITE, 0.15), 18))
+    out.append(el('path', d=rr_d(wx, wy, ww, wh, 22), fill='none', stroke=OUTLINE, stroke_width=4, opacity=n(MUTE_LINE)))
+    out.append(el('path', d=rr_d(wx - 22, wy - 22, ww + 44, wh + 44, 36), fill='none', stroke=OUTLINE, stroke_width=4,
+                  opacity=n(MUTE_LINE)))
+    out.append(_bg_shape(rr_d(wx - 40, wy + wh + 14, ww + 80, 30, 14), SHELF, 0.35))
+    # little plant on the window sill
+    out.append(_bg_shape('M300 %d L380 %d L372 %d Q370 %d 360 %d L320 %d Q310 %d 308 %dZ'
+                         % (wy + wh - 56, wy + wh - 56, wy + wh + 6, wy + wh + 14, wy + wh + 14, wy + wh + 14,
+                            wy + wh + 14, wy + wh + 6), RED, 0.45))
+    for dx, dy, rx in ((-26, -96, 22), (0, -118, 24), (26, -94, 22), (0, -80, 26)):
+        out.append(_bg_shape(ell_d(340 + dx, wy + wh + dy, rx, rx * 1.25), GREEN, 0.45))
+    # shelves with toys (right)
+    sx0, sx1 = 1130, 1730
+    out.append(_bg_shape(rr_d(sx0, 250, sx1 - sx0, 690, 26), '#F5D2A0', 0.3))
+    boards = (430, 620, 810)
+    toys = {
+        430: [('box', 1170, 110, 110, BLUE), ('ball', 1350, 56, 0, RED), ('bear', 1500, 0, 0, ORANGE),
+              ('box', 1600, 90, 80, YELLOW)],
+        620: [('rings', 1210, 0, 0, GREEN), ('box', 1320, 140, 90, VIOLET), ('car', 1540, 0, 0, TEAL),
+              ('ball', 1680, 36, 0, YELLOW)],
+        810: [('box', 1170, 90, 130, PINK), ('box', 1270, 90, 90, GREEN), ('drum', 1440, 0, 0, RED),
+              ('box', 1570, 120, 100, BLUE)],
+    }
+    for by in boards:
+        for kind, x, a, b, c in toys[by]:
+            if kind == 'box':
+                out.append(_bg_shape(rr_d(x, by - b, a, b, 16), c))
+                out.append(path(rr_d(x + a * 0.35, by - b + 10, a * 0.3, b - 20, 8), _muted(WHITE, 0.3), opacity='0.5'))
+            elif kind == 'ball':
+                out.append(_bg_shape(circ_d(x, by - a, a), c))
+                out.append(stroke('M%s %s Q%s %s %s %s' % (n(x - a), n(by - a), n(x), n(by - a * 1.5), n(x + a), n(by - a)),
+                                  _muted(WHITE, 0.2), 8, opacity='0.7'))
+            elif kind == 'bear':
+                for ex in (-36, 36):
+                    out.append(_bg_shape(circ_d(x + ex, by - 148, 20), c))
+                out.append(_bg_shape(ell_d(x, by - 48, 56, 50), c))
+                out.append(_bg_shape(circ_d(x, by - 118, 46), c))
+                out.append(_bg_shape(ell_d(x, by - 104, 20, 14), WHITE, 0.4))
+                for ex in (-16, 16):
+                    out.append(el('circle', cx=x + ex, cy=by - 126, r=5, fill=OUTLINE, opacity='0.45'))
+            elif kind == 'rings':
+                out.append(_bg_shape(rr_d(x - 8, by - 170, 16, 170, 8), SHELF, 0.4))
+                for i, (rw, cc) in enumerate(((70, RED), (58, YELLOW), (46, BLUE), (34, GREEN))):
+                    out.append(_bg_shape(rr_d(x - rw, by - 34 - i * 32, rw * 2, 34, 17), cc))
+            elif kind == 'car':
+                out.append(_bg_shape('M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z'
+                                     % (x - 90, by - 24, x - 90, by - 70, x - 50, by - 74, x - 30, by - 110,
+                                        x + 40, by - 112, x + 60, by - 74, x + 90, by - 70, x + 94, by - 24,
+                                        x - 90, by - 24), c))
+                for ex in (-50, 52):
+                    out.append(_bg_shape(circ_d(x + ex, by - 24, 22), DARK, 0.55))
+            elif kind == 'drum':
+                out.append(_bg_shape(rr_d(x - 70, by - 110, 140, 110, 24), c))
+                out.append(_bg_shape(ell_d(x, by - 106, 70, 18), WHITE, 0.3))
+                out.append(stroke('M%d %d L%d %d L%d %d L%d %d' % (x - 62, by - 80, x - 20, by - 20, x + 20, by - 80,
+                                                                  x + 62, by - 20), _muted(YELLOW, 0.3), 7, opacity='0.8'))
+        out.append(_bg_shape(rr_d(sx0 - 16, by, sx1 - sx0 + 32, 30, 12), SHELF, 0.3))
+    # bunting along the top
+    out.append(stroke('M0 200 Q450 280 900 200 Q1350 280 1800 200', _muted(OUTLINE, 0.5), 4, opacity='0.5'))
+    cols = [RED, YELLOW, BLUE, GREEN, VIOLET, ORANGE, TEAL, PINK]
+    for i in range(19):
+        x = 45 + i * 95
+        u = (x % 900) / 900.0
+        y = 200 + 80 * 2 * u * (1 - u) * 1.0 - 0
+        out.append(_bg_shape(rpoly([(x - 34, y - 4), (x + 34, y - 4), (x, y + 62)], 12), cols[i % len(cols)], 0.45))
+    # floor
+    out.append(el('rect', x=0, y=FY, width=W, height=H - FY, fill='url(#floor)'))
+    for k, y in enumerate(range(FY + 70, H, 80)):
+        out.append(el('rect', x=0, y=y, width=W, height=4, fill='#E4AE72', opacity='0.6'))
+        for x in range(-200 + (k % 2) * 240, W, 480):
+            out.append(el('rect', x=x, y=y - 76, width=4, height=76, fill='#E4AE72', opacity='0.5'))
+    out.append(path(rr_d(-20, FY - 28, W + 40, 40, 10), '#F2BD86'))
+    out.append(el('rect', x=0, y=FY - 28, width=W, height=4, fill=OUTLINE, opacity=n(MUTE_LINE)))
+    out.append(el('rect', x=0, y=FY + 10, width=W, height=4, fill=OUTLINE, opacity='0.18'))
+    save('backdrop/shop.svg', W, H, '\n'.join(out), defs)
+
+
+def tube(x0, y0, x1, y1, w, col):
+    """A round rail: outline, body, darker lower half, thin highlight."""
+    d = 'M%s %s L%s %s' % (n(x0), n(y0), n(x1), n(y1))
+    return '\n'.join([stroke(d, OUTLINE, w + SW * 2), stroke(d, col, w),
+                      stroke('M%s %s L%s %s' % (n(x0 + w * 0.18), n(y0 + w * 0.18), n(x1 + w * 0.18), n(y1 + w * 0.18)),
+                             dk(col), w * 0.4),
+                      stroke('M%s %s L%s %s' % (n(x0 - w * 0.2), n(y0 - w * 0.2), n(x1 - w * 0.2), n(y1 - w * 0.2)),
+                             WHITE, w * 0.18, opacity=n(HL + 0.2))])
+
+
+def rack():
+    out = [shadow(550, 670, 520, 16)]
+    for x in (120, 980):
+        out.append(tube(x, 100, x, 630, 22, SILVER))
+    out.append(tube(76, 90, 1024, 90, 26, SILVER))
+    for x in (120, 980):
+        out.append(rrect(x - 94, 624, 188, 40, 20, RED))
+        out.append(rrect(x - 20, 602, 40, 30, 10, dk(RED, 0.92), hl=False))
+    for x in (56, 1044):
+        out.append(disc(x, 90, 30, RED))
+    save('rack/rack.svg', 1100, 700, '\n'.join(out))
+
+
+def hanger():
+    hook = 'M90 46 L90 34 Q90 14 106 12 Q122 12 122 28 Q122 38 112 40'
+    outer = rpoly([(90, 40), (172, 92), (8, 92)], 14)
+    inner = rpoly([(90, 60), (138, 82), (42, 82)], 8)
+    out = [stroke(hook, OUTLINE, 14), stroke(hook, SILVER, 6),
+           path(outer + ' ' + inner, WOOD, fill_rule='evenodd'),
+           path('M128 66 L166 88 Q172 92 164 94 L30 94 L40 84 L140 84Z', dk(WOOD)),
+           path('M40 72 L84 46 Q90 44 88 52 L48 76 Q38 80 40 72Z', WHITE, opacity=n(HL)),
+           el('path', d=outer + ' ' + inner, fill='none', stroke=OUTLINE, stroke_width=SW, stroke_linejoin='round')]
+    save('rack/hanger.svg', 180, 110, '\n'.join(out))
+
+
+# --- cart ----------------------------------------------------------------------
+TL, TR, BR, BL = (100, 92), (494, 92), (450, 290), (142, 290)
+
+
+def _lerp(p, q, t):
+    return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
+
+
+def cart_front():
+    bars_o, bars_c = [], []
+    for i in range(1, 6):
+        t = i / 6.0
+        a, b = _lerp(TL, TR, t), _lerp(BL, BR, t)
+        bars_o.append('M%s %s L%s %s' % (n(a[0]), n(a[1]), n(b[0]), n(b[1])))
+    for t in (0.36, 0.68):
+        a, b = _lerp(TL, BL, t), _lerp(TR, BR, t)
+        bars_o.append('M%s %s L%s %s' % (n(a[0]), n(a[1]), n(b[0]), n(b[1])))
+    grid = ' '.join(bars_o)
+    frame = 'M%s %s L%s %s L%s %s L%s %s Z' % (TL + BL + BR + TR)
+    out = [stroke(grid, OUTLINE, 16), stroke(frame, OUTLINE, 24),
+           stroke(grid, LGREY, 8), stroke(grid, WHITE, 3, opacity='0.8'),
+           stroke(frame, BLUE, 12),
+           rrect(80, 76, 436, 30, 15, BLUE, d=8)]
+    return '\n'.join(out)
+
+
+def cart_back():
+    inside = rpoly([TL, TR, BR, BL], 10)
+    out = [shadow(296, 396, 214, 14),
+           tube(150, 292, 168, 350, 12, BLUE), tube(442, 292, 424, 350, 12, BLUE),
+           tube(130, 344, 462, 344, 14, BLUE),
+           disc(172, 362, 30, DARK, details=[el('circle', cx=172, cy=362, r=10, fill=GREY)]),
+           disc(420, 362, 30, DARK, details=[el('circle', cx=420, cy=362, r=10, fill=GREY)]),
+           tube(96, 90, 54, 40, 12, BLUE),
+           rrect(12, 22, 64, 30, 15, RED, d=7),
+           path(inside, mix(BLUE, WHITE, 0.72)),
+           path('M%s %s L%s %s L%s %s L%s %sZ' % (BL + BR + _lerp(TR, BR, 0.55) + _lerp(TL, BL, 0.55)), mix(BLUE, WHITE, 0.55))]
+    for i in range(1, 10):
+        a = _lerp(TL, TR, i / 10.0)
+        b = _lerp(BL, BR, i / 10.0)
+        out.append(stroke('M%s %s L%s %s' % (n(a[0]), n(a[1] + 16), n(b[0]), n(b[1])), mix(BLUE, WHITE, 0.45), 4))
+    return '\n'.join(out)
+
+
+def cart():
+    save('cart/cart.svg', 520, 420, cart_back() + '\n' + cart_front())
+    save('cart/cart_front.svg', 520, 420, cart_front())
+
+
+def table():
+    W = 1500
+    out = []
+    for x in (100, 1400):
+        leg = rpoly([(x - 42, 140), (x + 42, 140), (x + 32, 392), (x - 32, 392)], 14)
+        out.append(shape(leg, SHELF, rpoly([(x + 10, 140), (x + 42, 140), (x + 32, 392), (x + 6, 392)], 8)))
+        out.append(rrect(x - 48, 380, 96, 26, 13, dk(SHELF, 0.9), hl=False))
+    out.append(rrect(60, 130, W - 120, 66, 26, mix(RED, WHITE, 0.15), d=12, hl=False,
+                     details=[el('circle', cx=n(x), cy=163, r=12, fill=WHITE, opacity='0.6') for x in range(150, W - 120, 100)]))
+    out.append(rrect(12, 78, W - 24, 74, 28, WOOD, d=16, hl=False))
+    out.append(path(rr_d(12, 22, W - 24, 100, 34), dk(mix(WOOD, WHITE, 0.45), 0.93)))
+    out.append(path(rr_d(12, 22, W - 30, 92, 34), mix(WOOD, WHITE, 0.45)))
+    out.append(path(rr_d(60, 32, 420, 14, 7), WHITE, opacity=n(HL)))
+    out.append(stroke(rr_d(12, 22, W - 24, 100, 34)))
+    for i, (x, c) in enumerate(zip((190, 470, 750, 1030, 1310), (RED, YELLOW, GREEN, BLUE, VIOLET))):
+        mat = ell_d(x, 70, 112, 30)
+        out.append(path(ell_d(x, 72, 112, 30), dk(mix(c, WHITE, 0.72))))
+        out.append(path(ell_d(x, 69, 108, 27), mix(c, WHITE, 0.72)))
+        out.append(el('ellipse', cx=x, cy=70, rx=84, ry=19, fill='none', stroke=WHITE, stroke_width=4,
+                      stroke_dasharray='10 9', opacity='0.9'))
+        out.append(stroke(mat, OUTLINE, IW))
+    save('table/table.svg', W, 420, '\n'.join(out))
+
+
+def hand():
+    fingers = [rr_d(-22, 0, 44, 124, 22)]
+    palm = rpoly([(-30, 92), (74, 84), (84, 170), (-24, 178)], 34)
+    knuckles = [rr_d(16, 86, 50, 34, 17), rr_d(20, 114, 56, 34, 17), rr_d(18, 142, 52, 32, 16)]
+    thumb = rpoly([(-40, 108), (-14, 98), (10, 146), (-12, 158)], 16)
+    skin, sk = WHITE, '#E3E7EE'
+    out = [shape(palm, skin, 'M60 100 L80 150 Q84 170 60 174 L20 176 Q60 150 60 100Z', shade_fill=sk)]
+    for k in knuckles:
+        out.append(shape(k, skin, None, None, sw=IW + 0.5))
+    out.append(shape(fingers[0], skin, 'M8 20 Q22 24 22 44 L22 110 Q22 124 8 124Z',
+                     'M-12 20 Q-12 10 -4 8 L-4 44 Q-12 46 -12 38Z', shade_fill=sk))
+    out.append(shape(thumb, skin, None, None, sw=SW))
+    out.append(stroke('M-6 10 Q0 6 6 10', mix(OUTLINE, WHITE, 0.6), 3))
+    out.append(rrect(-34, 172, 124, 34, 14, BLUE, d=8))
+    out.append(stroke('M-30 190 L86 190', WHITE, 4, opacity='0.6'))
+    save('ui/hand.svg', 200, 220, g(out, 'translate(40 22) rotate(-28) scale(0.84)'))
+
+
+def home():
+    house = [rpoly([(80, 34), (126, 76), (34, 76)], 8), rr_d(48, 66, 64, 54, 8)]
+    out = [disc(80, 80, 70, TEAL),
+           path(house[1], WHITE), path(house[0], WHITE),
+           path(rr_d(72, 90, 16, 30, 6), TEAL),
+           stroke(house[0], OUTLINE, 4), stroke('M48 76 L48 112 Q48 120 56 120 L104 120 Q112 120 112 112 L112 76', OUTLINE, 4)]
+    save('ui/home.svg', 160, 160, '\n'.join(out))
+
+
+def icon():
+    out = [path(rr_d(8, 8, 240, 240, 56), dk(YELLOW)), path(rr_d(8, 8, 232, 232, 54), YELLOW),
+           el('circle', cx=64, cy=58, r=22, fill=WHITE, opacity=n(HL))]
+    tee, _ = garments.tshirt()
+    cart_in = g([cart_back(), g([tee], 'translate(236 64) scale(1.35) rotate(12) translate(-110 -100)'), cart_front()],
+                'translate(20 44) scale(0.42)')
+    out.append(cart_in)
+    save('icon/toyshop.svg', 256, 256, '\n'.join(out))
+
+
+def build():
+    backdrop()
+    rack()
+    hanger()
+    cart()
+    table()
+    hand()
+    home()
+    icon()
