@@ -1,22 +1,99 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
 
+#include "app/Options.h"
+#include "app/ScenarioRunner.h"
+#include "app/Services.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace toyshop {
 
-int runApp(int argc, char** argv) {
-    (void)argc;
-    eng::Assets::instance().setRoot(eng::Assets::locateRoot(argv[0]));
-    eng::HeadlessPlatform::Options o;
-    eng::HeadlessPlatform p(o);
-    eng::Engine e(p);
-    for (int i = 0; i < 60; ++i) e.frame();
+namespace {
+
+std::unique_ptr<eng::Platform> makePlatform(const Options& o, bool renderHeadless) {
+    if (!o.headless) return makeWindowPlatform(o);
+    eng::HeadlessPlatform::Options h;
+    // Headless runs default to the reference screen the art is judged at.
+    bool defaultSize = o.width == Options{}.width && o.height == Options{}.height;
+    h.width = defaultSize ? 1920 : o.width;
+    h.height = defaultSize ? 1080 : o.height;
+    h.dataDir = o.dataDir;
+    h.render = renderHeadless;
+    return std::make_unique<eng::HeadlessPlatform>(h);
+}
+
+int runFor(eng::Engine& engine, float seconds) {
+    double end = engine.world().time() + seconds;
+    while (engine.world().time() + 1e-6 < end && engine.frame()) {
+    }
     return 0;
+}
+
+}  // namespace
+
+int runApp(int argc, char** argv) {
+    Options o;
+    if (auto err = parseOptions(argc, argv, o)) {
+        std::fprintf(stderr, "toyshop: %s\n%s", err->c_str(), usage());
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(usage(), stdout);
+        return 0;
+    }
+    eng::Assets::instance().setRoot(eng::Assets::locateRoot(argv[0]));
+    eng::Random::seed(o.seed.value_or(o.headless ? 0 : static_cast<uint64_t>(std::time(nullptr))));
+
+    std::vector<std::string> script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::fprintf(stderr, "toyshop: cannot read the script %s\n", o.script.c_str());
+            return 2;
+        }
+        for (std::string line; std::getline(in, line);) script.push_back(line);
+    }
+    bool screenshots = false;
+    for (auto& l : script)
+        if (l.find("screenshot") != std::string::npos) screenshots = true;
+
+    std::unique_ptr<eng::Platform> platform = makePlatform(o, screenshots);
+    if (!platform) return 1;
+    eng::Engine engine(*platform);
+    installServices(engine.world());
+
+    auto& scenes = eng::SceneManager::of(engine.world());
+    scenes.loadSceneList();
+    std::string first = !o.scene.empty() ? o.scene : (scenes.sceneNames().empty() ? "Main" : scenes.sceneNames().front());
+    if (!scenes.loadSceneNow(first)) return 1;
+
+    int code = 0;
+    if (!o.script.empty()) {
+        ScenarioRunner runner(engine);
+        runner.setFile(o.script);
+        runner.setLines(script);
+        code = runner.run();
+        if (code == 0 && o.seconds) runFor(engine, *o.seconds);
+    } else if (o.seconds) {
+        runFor(engine, *o.seconds);
+    } else {
+        while (engine.frame()) {
+        }
+    }
+    if (code == 0 && eng::Log::count(eng::LogLevel::Error) > 0) {
+        std::fprintf(stderr, "toyshop: %d error line(s) in the log\n", eng::Log::count(eng::LogLevel::Error));
+        code = 1;
+    }
+    return code;
 }
 
 }  // namespace toyshop

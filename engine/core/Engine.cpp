@@ -10,6 +10,8 @@ bool Engine::frame() {
     PlatformEvents& ev = world_.frameEvents();
     platform_.pollEvents(ev);
     if (ev.quit) quit_ = true;
+    ev.pointer.insert(ev.pointer.end(), injected_.begin(), injected_.end());
+    injected_.clear();
     float dt = platform_.frameDelta();
     platform_.audio().advance(dt);
     world_.step(dt);

@@ -16,12 +16,15 @@ public:
     // One frame; false once the platform asked to quit.
     bool frame();
     void quit() { quit_ = true; }
+    // A pointer event delivered with the next frame, after what the platform reported.
+    void inject(RawPointerEvent e) { injected_.push_back(e); }
     bool quitting() const { return quit_; }
 
 private:
     Platform& platform_;
     World world_;
     bool quit_ = false;
+    std::vector<RawPointerEvent> injected_;
 };
 
 }  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace toyshop {
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::optional<float> seconds;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool monkey = false;
+    std::string scene;  // start in this scene instead of the first of the list
+    bool help = false;
+};
+
+// Parses the command line; returns an error message, or nothing when it is fine.
+std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
+const char* usage();
+
+}  // namespace toyshop

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace toyshop {
+
+// Runs a plain-text scenario, one command a line, against a running engine:
+//   wait S | frames N | tap NAME | down ID X Y | move ID X Y | up ID X Y | drag NAME TO
+//   click X Y | expect-active NAME | expect-inactive NAME | expect-text NAME TEXT
+//   expect-sound CLIP | screenshot FILE.png | dump
+// Positions are world units; NAME is an object's name or its path from the scene root.
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(eng::Engine& engine) : engine_(engine) {}
+
+    bool load(const std::string& file);
+    void setFile(std::string f) { file_ = std::move(f); }
+    void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    bool wantsScreenshots() const;
+    // Runs every command; returns the process exit code (0 when every expectation held).
+    int run();
+
+    // Where a tap or drag presses on an object, in world units.
+    static std::optional<eng::Vec2> pressPoint(eng::GameObject* obj);
+
+private:
+    bool execute(const std::string& line, int lineNo);
+    void frames(int n);
+    void pointer(eng::RawPointerEvent::Kind kind, int64_t id, eng::Vec2 world);
+    eng::Vec2 toPixels(eng::Vec2 world) const;
+    eng::GameObject* object(const std::string& name) const;
+    bool fail(int lineNo, const std::string& line, const std::string& expected, const std::string& found);
+    void dump();
+
+    eng::Engine& engine_;
+    std::string file_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace toyshop

@@ -1,0 +1,34 @@
+#pragma once
+// A headless engine for tests: build objects in code or load a scene, step frames or seconds with
+// the fixed 1/60 s clock, touch or click at world points, then read objects and logs.
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/HeadlessPlatform.h"
+
+class TestWorld {
+public:
+    explicit TestWorld(eng::HeadlessPlatform::Options o = {}) : platform(o), engine(platform) {
+        eng::Assets::instance().setRoot(TOYSHOP_SOURCE_RESOURCES);
+        eng::Log::clear();
+        eng::Log::setEcho(false);
+        eng::Random::seed(0);
+    }
+    ~TestWorld() { eng::Log::setEcho(true); }
+
+    eng::World& world() { return engine.world(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame();
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    eng::GameObject* create(const std::string& name, eng::GameObject* parent = nullptr) {
+        return world().createObject(name, parent);
+    }
+
+    eng::HeadlessPlatform platform;
+    eng::Engine engine;
+};
