@@ -339,7 +339,18 @@ bool SceneManager::loadSceneNow(const std::string& name) {
     world_.clearScene();
     current_ = name;
     SceneLoader::build(world_, doc, name);
+    auto listeners = loadedListeners_;
+    for (auto& [id, fn] : listeners) fn(name);
     return true;
+}
+
+int SceneManager::addLoadedListener(std::function<void(const std::string&)> fn) {
+    loadedListeners_.push_back({nextListener_, std::move(fn)});
+    return nextListener_++;
+}
+
+void SceneManager::removeLoadedListener(int id) {
+    std::erase_if(loadedListeners_, [id](auto& l) { return l.first == id; });
 }
 
 bool SceneManager::loadScene(const std::string& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
 
     void onEndOfFrame() override;
 
+    // Called after every scene load with the scene's name.
+    int addLoadedListener(std::function<void(const std::string&)> fn);
+    void removeLoadedListener(int id);
+
 private:
     struct Pending {
         std::string name;
@@ -62,6 +67,8 @@ private:
     std::vector<std::string> names_;
     std::string current_;
     std::vector<Pending> pending_;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> loadedListeners_;
+    int nextListener_ = 1;
 };
 
 }  // namespace eng
