@@ -1,0 +1,182 @@
+#include "engine/ui/SdlUiPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/RendererTextures.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRaster.h"
+#include "engine/render/TextRenderer.h"
+
+namespace eng {
+
+namespace {
+
+constexpr long STALE_FRAMES = 120;
+constexpr size_t MAX_OPEN_FONTS = 24;
+constexpr int MAX_PIXEL_SIZE = 1000;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+
+std::shared_ptr<SDL_Texture> textureFrom(SDL_Renderer* r, SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return RendererTextures::adopt(r, t);
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) lines.push_back(line);
+    if (!text.empty() && text.back() == '\n') lines.emplace_back();
+    return lines;
+}
+
+float alignedX(HorizontalAlignment a, const Rect& rect, float width) {
+    switch (a) {
+        case HorizontalAlignment::Left: return rect.x;
+        case HorizontalAlignment::Right: return rect.x + rect.w - width;
+        default: return rect.x + (rect.w - width) * 0.5f;
+    }
+}
+
+// The top of the text block, y growing upwards.
+float alignedTop(VerticalAlignment a, const Rect& rect, float height) {
+    switch (a) {
+        case VerticalAlignment::Top: return rect.y + rect.h;
+        case VerticalAlignment::Bottom: return rect.y + height;
+        default: return rect.y + (rect.h + height) * 0.5f;
+    }
+}
+
+}  // namespace
+
+// SDL_ttf stays up once started: the world's text labels share it and close their fonts later.
+SdlUiPainter::SdlUiPainter() {
+    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ttfReady_) Log::error(std::string("UI text: SDL_ttf does not start: ") + TTF_GetError());
+}
+
+SdlUiPainter::~SdlUiPainter() { clear(); }
+
+void SdlUiPainter::clear() {
+    lines_.clear();
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
+void SdlUiPainter::begin(SDL_Renderer* renderer, int screenHeight) {
+    uint64_t id = RendererTextures::idOf(renderer);
+    if (id != rendererId_) lines_.clear();
+    rendererId_ = id;
+    renderer_ = renderer;
+    screenHeight_ = static_cast<float>(screenHeight);
+    ++frame_;
+}
+
+void SdlUiPainter::dropStale() {
+    std::erase_if(lines_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > STALE_FRAMES; });
+}
+
+void SdlUiPainter::quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& rect, Color color) {
+    SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    const Vec2 local[4] = {{rect.x, rect.y}, {rect.x, rect.y + rect.h}, {rect.x + rect.w, rect.y + rect.h},
+                           {rect.x + rect.w, rect.y}};
+    const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = toScreen.apply(local[i]);
+        v[i] = {{p.x, screenHeight_ - p.y}, c, uv[i]};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlUiPainter::fillRect(const Affine2& toScreen, const Rect& rect, Color color) {
+    quad(nullptr, toScreen, rect, color);
+}
+
+void SdlUiPainter::drawSprite(const std::shared_ptr<Sprite>& sprite, const Affine2& toScreen, const Rect& rect,
+                              Color tint) {
+    Vec2 scale = toScreen.axisScale();
+    float w = std::fabs(rect.w) * scale.x, h = std::fabs(rect.h) * scale.y;
+    if (w < 0.5f || h < 0.5f) return;
+    if (SDL_Texture* t = SpriteRaster::texture(*sprite, renderer_, w, h)) quad(t, toScreen, rect, tint);
+}
+
+std::string SdlUiPainter::fontFile(const std::shared_ptr<Font>& f) {
+    if (f && !f->file.empty()) return f->file;
+    return TextRenderer::defaultFontFile();
+}
+
+_TTF_Font* SdlUiPainter::font(const std::string& file, int pixelSize) {
+    auto key = std::make_pair(file, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    // A zooming label asks for size after size; keep a bounded set open.
+    if (fonts_.size() >= MAX_OPEN_FONTS) {
+        if (fonts_.begin()->second) TTF_CloseFont(fonts_.begin()->second);
+        fonts_.erase(fonts_.begin());
+        lines_.clear();
+    }
+    TTF_Font* f = ttfReady_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    if (!f && ttfReady_) Log::error("UI text: cannot open font " + file + ": " + TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+const SdlUiPainter::Line* SdlUiPainter::line(const std::string& file, int pixelSize, const std::string& text) {
+    LineKey key{file, pixelSize, text};
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        TTF_Font* f = font(file, pixelSize);
+        if (!f) return nullptr;
+        Line l;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s) {
+            l.width = s->w;
+            l.height = s->h;
+        }
+        l.texture = textureFrom(renderer_, s);
+        it = lines_.emplace(key, std::move(l)).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void SdlUiPainter::drawText(const std::string& text, const TextStyle& style, const Affine2& toScreen,
+                            const Rect& rect) {
+    float scale = toScreen.axisScale().y;
+    int pixelSize = std::min(static_cast<int>(std::lround(style.size * scale)), MAX_PIXEL_SIZE);
+    std::string file = fontFile(style.font);
+    if (pixelSize <= 0 || file.empty()) return;
+    TTF_Font* f = font(file, pixelSize);
+    if (!f) return;
+    // Layout happens in the element's own units; textures are made at the drawn pixel size.
+    float lineHeight = static_cast<float>(TTF_FontLineSkip(f)) / scale;
+    auto lines = splitLines(text);
+    float top = alignedTop(style.vertical, rect, lineHeight * static_cast<float>(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float y = top - lineHeight * static_cast<float>(i + 1);
+        if (lines[i].empty()) continue;
+        const Line* l = line(file, pixelSize, lines[i]);
+        if (!l || !l->texture) continue;
+        float w = static_cast<float>(l->width) / scale, h = static_cast<float>(l->height) / scale;
+        quad(l->texture.get(), toScreen, {alignedX(style.horizontal, rect, w), y + lineHeight - h, w, h}, style.color);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIPointerHandler.h"
+
+namespace eng {
+
+// Sends the frame's pointers to the UI in the input phase: each pointer is ray-cast against the
+// canvases, top-most first, and the element under it (the first object from the hit graphic
+// upwards with a UIPointerHandler) gets down, up, enter, exit and click. Other code asks whether
+// a finger is on the UI to leave such touches alone.
+class UIEvents : public WorldService {
+public:
+    struct Pointer {
+        enum class Phase { Began, Held, Ended, Canceled, Hover };
+        int fingerId = 0;
+        Vec2 position;  // screen pixels, origin bottom-left
+        Phase phase = Phase::Held;
+    };
+
+    explicit UIEvents(World& w);
+    static UIEvents& of(World& w) { return w.service<UIEvents>(); }
+
+    // Whether this frame's pointer with that finger id (the mouse is 10) lies on a ray-cast target.
+    bool pointerOverUI(int fingerId) const;
+    // The element a pointer would talk to at a screen point; null over nothing or a bare graphic.
+    GameObject* handlerAt(Vec2 screen) const;
+
+    // One frame of pointers; the input phase calls it with what the input layer saw.
+    void process(const std::vector<Pointer>& pointers);
+
+    void onInput(float dt) override;
+    void onSceneCleared() override;
+
+private:
+    struct PointerState {
+        Ref<GameObject> pressed;
+        Ref<GameObject> over;
+        Vec2 position;  // where it was last seen
+        bool seen = false;
+    };
+    using Send = void (UIPointerHandler::*)(const UIPointerEvent&);
+
+    void handle(const Pointer& p);
+    void press(PointerState& s, GameObject* target, const UIPointerEvent& e);
+    void release(PointerState& s, GameObject* target, const UIPointerEvent& e, bool canClick);
+    void moveOver(PointerState& s, GameObject* target, const UIPointerEvent& e);
+    static void send(GameObject* obj, Send what, const UIPointerEvent& e);
+    std::vector<Pointer> framePointers();
+    void addMouseHover(std::vector<Pointer>& out);
+
+    World& world_;
+    std::map<int, PointerState> states_;
+    std::map<int, Vec2> positions_;  // this frame's pointers
+    Vec2 lastMouse_;
+    bool mouseSeen_ = false;  // touch screens never move the mouse: no hover at the corner
+};
+
+}  // namespace eng

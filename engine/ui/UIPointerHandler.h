@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace eng {
+
+// One pointer as the UI sees it: a finger id as the input layer numbers them (the mouse is 10)
+// and its position in screen pixels, origin bottom-left.
+struct UIPointerEvent {
+    int fingerId = 0;
+    Vec2 position;
+};
+
+// Implemented by components that react to pointers on the UI element of their object (or of a
+// child without a handler of its own). Down, up and click go to the element the press began on;
+// enter and exit follow the element under the pointer.
+class UIPointerHandler {
+public:
+    virtual ~UIPointerHandler() = default;
+    virtual void onUIPointerDown(const UIPointerEvent&) {}
+    virtual void onUIPointerUp(const UIPointerEvent&) {}
+    virtual void onUIPointerEnter(const UIPointerEvent&) {}
+    virtual void onUIPointerExit(const UIPointerEvent&) {}
+    // Down and up on the same element.
+    virtual void onUIPointerClick(const UIPointerEvent&) {}
+};
+
+}  // namespace eng

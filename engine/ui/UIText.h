@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Font.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/TextAlignment.h"
+#include "engine/ui/UIGraphic.h"
+
+namespace eng {
+
+// A text label laid out in its rectangle: one line per '\n', aligned left, centre or right and
+// top, middle or bottom. Reads and writes like TextLabel so game code can hold either.
+class UIText : public UIGraphic {
+public:
+    TOYSHOP_COMPONENT(UIText)
+    // text, font, fontSize, color, horizontalAlignment, verticalAlignment, raycastTarget
+    static void describe(Fields<UIText>& f);
+
+    UIText();
+
+    std::string text;
+    std::shared_ptr<Font> font;  // null: the engine's default font
+    float fontSize = 36;         // reference pixels
+    HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+
+    void setText(const std::string& t) { text = t; }
+    const std::string& getText() const { return text; }
+
+protected:
+    void draw(UiPainter& painter, const UiFrame& frame) const override;
+};
+
+}  // namespace eng

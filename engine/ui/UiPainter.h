@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Affine2.h"
+#include "engine/ui/TextAlignment.h"
+
+namespace eng {
+
+struct Sprite;
+struct Font;
+
+// What UI graphics draw with. Every shape is a rectangle in some space plus the map from that
+// space to screen pixels (origin bottom-left), so scaled and rotated elements draw as they are.
+class UiPainter {
+public:
+    struct TextStyle {
+        std::shared_ptr<Font> font;  // null: the default font
+        float size = 36;             // reference pixels; scaled by the map like everything else
+        Color color;
+        HorizontalAlignment horizontal = HorizontalAlignment::Center;
+        VerticalAlignment vertical = VerticalAlignment::Middle;
+    };
+
+    virtual ~UiPainter() = default;
+    virtual void fillRect(const Affine2& toScreen, const Rect& rect, Color color) = 0;
+    virtual void drawSprite(const std::shared_ptr<Sprite>& sprite, const Affine2& toScreen, const Rect& rect,
+                            Color tint) = 0;
+    // Lines split on '\n', each aligned inside rect; the block aligned vertically.
+    virtual void drawText(const std::string& text, const TextStyle& style, const Affine2& toScreen,
+                          const Rect& rect) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SdlUiPainter.h"
+#include "engine/ui/UIGraphic.h"
+
+namespace eng {
+
+// The world cameras draw first in the render phase, so the UI must come after their system.
+UiSystem::UiSystem(World& w) : world_(w) { w.service<RenderSystem>(); }
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::addCanvas(Canvas* c) {
+    removeCanvas(c);
+    canvases_.emplace_back(c);
+}
+
+void UiSystem::removeCanvas(Canvas* c) {
+    std::erase_if(canvases_, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
+}
+
+std::vector<Canvas*> UiSystem::canvases() const {
+    std::vector<Canvas*> out;
+    for (auto& r : canvases_)
+        if (r && r->isActiveAndEnabled()) out.push_back(r.get());
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+namespace {
+// Calls visit on each shown graphic that catches the point, top-most first, until it says stop.
+template <class Visit>
+void hitsTopFirst(const std::vector<Canvas*>& backToFront, Vec2 screen, Visit visit) {
+    std::vector<UIGraphic*> graphics;
+    for (auto c = backToFront.rbegin(); c != backToFront.rend(); ++c) {
+        graphics.clear();
+        (*c)->graphicsInDrawOrder(graphics);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+            if ((*g)->hitTest(screen) && !visit(*g)) return;
+    }
+}
+}  // namespace
+
+std::vector<UIGraphic*> UiSystem::raycastAll(Vec2 screen) const {
+    std::vector<UIGraphic*> hits;
+    hitsTopFirst(canvases(), screen, [&](UIGraphic* g) {
+        hits.push_back(g);
+        return true;
+    });
+    return hits;
+}
+
+UIGraphic* UiSystem::raycast(Vec2 screen) const {
+    UIGraphic* top = nullptr;
+    hitsTopFirst(canvases(), screen, [&](UIGraphic* g) {
+        top = g;
+        return false;
+    });
+    return top;
+}
+
+void UiSystem::drawAll(UiPainter& painter) const {
+    std::vector<UIGraphic*> graphics;
+    for (Canvas* c : canvases()) {
+        graphics.clear();
+        c->graphicsInDrawOrder(graphics);
+        for (UIGraphic* g : graphics) g->drawWith(painter);
+    }
+}
+
+void UiSystem::onRender() {
+    Platform* p = world_.platform();
+    SDL_Renderer* r = p ? p->renderer() : nullptr;
+    if (!r || canvases_.empty()) return;
+    if (!painter_) painter_ = std::make_unique<SdlUiPainter>();
+    painter_->begin(r, p->screenHeight());
+    drawAll(*painter_);
+}
+
+void UiSystem::onEndOfFrame() {
+    if (painter_) painter_->dropStale();
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+class Canvas;
+class UIGraphic;
+class UiPainter;
+class SdlUiPainter;
+
+// Keeps the enabled canvases, answers pointer ray casts against their graphics and draws them
+// after the world cameras and before the full-screen overlays.
+class UiSystem : public WorldService {
+public:
+    explicit UiSystem(World& w);
+    ~UiSystem() override;
+
+    static UiSystem& of(World& w) { return w.service<UiSystem>(); }
+
+    void addCanvas(Canvas* c);
+    void removeCanvas(Canvas* c);
+    // Enabled canvases on active objects, back to front: by sorting order, then the order in
+    // which they were enabled.
+    std::vector<Canvas*> canvases() const;
+
+    // Ray-cast targets under a screen point (pixels, origin bottom-left), top-most first.
+    std::vector<UIGraphic*> raycastAll(Vec2 screen) const;
+    UIGraphic* raycast(Vec2 screen) const;
+
+    // Every canvas, back to front, through any painter (tests record with one).
+    void drawAll(UiPainter& painter) const;
+
+    void onRender() override;
+    void onEndOfFrame() override;
+
+private:
+    World& world_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::unique_ptr<SdlUiPainter> painter_;
+};
+
+}  // namespace eng

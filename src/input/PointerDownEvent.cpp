@@ -1,0 +1,3 @@
+#include "input/PointerDownEvent.h"
+
+TOYSHOP_REGISTER(PointerDownEvent)

@@ -1,0 +1,15 @@
+#pragma once
+#include "GameCommon.h"
+#include "engine/scene/SceneEvent.h"
+
+// Binds a press on the object's collider (mouse or finger) to actions set in the scene.
+class PointerDownEvent : public Component {
+public:
+    TOYSHOP_COMPONENT(PointerDownEvent)
+    static void describe(eng::Fields<PointerDownEvent>& f) { f("onPointerDown", &PointerDownEvent::onPointerDownEvent); }
+
+    eng::SceneEvent onPointerDownEvent;
+
+    void onPointerDown() override { onPointerDownEvent.invoke(); }
+    bool wantsUpdate() const override { return false; }
+};

@@ -1,0 +1,42 @@
+#include "minigames/rack/Clothes.h"
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+
+TOYSHOP_REGISTER(Clothes)
+
+void Clothes::awake() {
+    rigidbody2D = getComponent<eng::Rigidbody2D>();
+    boxCollider2D = getComponent<eng::BoxCollider2D>();
+    spriteRenderer = getComponent<eng::SpriteRenderer>();
+}
+
+void Clothes::putOver() {
+    if (boxCollider2D) boxCollider2D->setEnabled(false);
+    if (spriteRenderer) spriteRenderer->sortingOrder = SORTING_ORDER_HELD;
+}
+
+void Clothes::free() {
+    if (spriteRenderer) spriteRenderer->sortingOrder = SORTING_ORDER_FALLING;
+    if (rigidbody2D) {
+        rigidbody2D->bodyType = eng::Rigidbody2D::BodyType::Dynamic;
+        rigidbody2D->constraints = eng::Rigidbody2D::Constraints::FreezeRotation;
+    }
+}
+
+void Clothes::putInCar() {
+    Ref<Clothes> self(this);
+    eng::Tweens::of(*world())
+        .jump(gameObject(), {carPosition.x, carPosition.y - 1.5f, 0}, 1.0f, 1, 0.4f)
+        ->onComplete([self] {
+            if (!self) return;
+            self->world()->destroy(self->gameObject());
+            if (self->onPutInMarketCar) self->onPutInMarketCar();
+        });
+}
+
+void Clothes::update() {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    if (cam->worldToScreenPoint(transform()->position()).y < -100) world()->destroy(gameObject());
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+
+#include "GameCommon.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+// A garment: it is lifted, dropped or jumps into the cart, and removes itself once it has
+// fallen below the screen.
+class Clothes : public Component {
+public:
+    TOYSHOP_COMPONENT(Clothes)
+    using ClotheCallback = std::function<void()>;
+
+    static constexpr int SORTING_ORDER_HELD = 8;
+    static constexpr int SORTING_ORDER_FALLING = 11;
+
+    ClotheCallback onPutInMarketCar;
+    Ref<eng::Rigidbody2D> rigidbody2D;
+    Ref<eng::BoxCollider2D> boxCollider2D;
+    Ref<eng::SpriteRenderer> spriteRenderer;
+    int positionID = 0;
+    int clotheID = 0;
+    Vec3 carPosition{0, 0, 0};
+
+    void putOver();
+    void free();
+    void putInCar();
+    void setPositionID(int id) { positionID = id; }
+    int getPositionID() const { return positionID; }
+    void setClotheID(int id) { clotheID = id; }
+    int getClotheID() const { return clotheID; }
+    void setCarPosition(Vec3 p) { carPosition = p; }
+    void setOnPutInMarketCar(ClotheCallback cb) { onPutInMarketCar = std::move(cb); }
+
+    void awake() override;
+    void update() override;
+};

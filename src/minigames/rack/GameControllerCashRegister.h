@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "GameCommon.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "shell/MinigameBaseController.h"
+
+class Clothes;
+class Balloon;
+class ScaleWidthCamera;
+class TouchHandler;
+
+// The clothes rack: garments grow onto the rack, are dragged into the cart and named by a voice;
+// after the fifth the rack celebrates with balloons and confetti and hands over to the checkout.
+class GameControllerCashRegister : public MinigameBaseController {
+public:
+    TOYSHOP_COMPONENT(GameControllerCashRegister)
+    static void describe(eng::Fields<GameControllerCashRegister>& f);
+
+    static constexpr float MIN_DIST_BETWEEN_CAR = 8.0f;
+    static constexpr int MAX_CLOTHES = 5;
+    static std::array<int, 5> clotheSequence;
+    static std::array<int, 5> clotheSequenceCopy;
+    static void resetForTests();
+
+    std::vector<Ref<GameObject>> clothes;
+    std::vector<Ref<GameObject>> originClothePositions;
+    Ref<GameObject> itemsParent;
+    Ref<GameObject> marketCar;
+    Ref<eng::ParticleSystem> particleSystemCorrect;
+    Ref<eng::ParticleSystem> particleSystemConfetti;
+    Ref<GameObject> handTuto;
+    Ref<GameObject> prefabBalloon;
+    Ref<ScaleWidthCamera> camera;
+    std::shared_ptr<eng::AudioClip> audioClipTake;
+    std::shared_ptr<eng::AudioClip> audioClipDeposit;
+    std::shared_ptr<eng::AudioClip> audioClipTransition;
+    std::shared_ptr<eng::AudioClip> audioClipShowClothe;
+    std::shared_ptr<eng::AudioClip> audioClipDrop;
+    std::shared_ptr<eng::AudioClip> audioClipYei;
+    Ref<eng::AudioSource> audioSourceSecond;
+    Ref<eng::AudioSource> audioSourceThird;
+    Ref<eng::AudioSource> audioSourceVoice;
+    Ref<Clothes> actualClothe;
+    Ref<TouchHandler> touchHandler;
+    eng::RaycastHit2D touchOn;
+    Ref<GameObject> lastAnimation;
+    int clotheCounterID = 0;
+    int clotheCounter = 0;
+    bool isGameOver = false;
+    int lastClothe = 0;
+
+    void Init() override;
+    void Restart() override {}
+    void Exit() override;
+
+    void onTouchBegan(int fingerId, Vec2 position);
+    void onTouchMoved(int fingerId, Vec2 position);
+    void onTouchEnded(int fingerId, Vec2 position);
+
+    Sequence fillStand();
+    Sequence fillPositionStand(int clothePositionID);
+    void createClothe(int positionID);
+    void putInMarketCar();
+    Sequence changeController();
+    Sequence playTuto();
+    Sequence randomItemAnimation();
+    Sequence generateBallons();
+
+    float playSecondAudioClip(std::shared_ptr<eng::AudioClip> clip);
+    float playThirdAudioClip(std::shared_ptr<eng::AudioClip> clip);
+    float playVoiceAudioClip(std::shared_ptr<eng::AudioClip> clip);
+
+    void start() override;
+
+private:
+    GameObject* randomRackChild() const;
+    float playOn(const Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip);
+};
