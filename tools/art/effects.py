@@ -5,7 +5,8 @@ BALLOONS = [RED, YELLOW, BLUE, GREEN, VIOLET]
 
 
 def balloons():
-    for i, c in enumerate(BALLOONS):
+    # The white one is tinted by the game with a colour of its palette.
+    for name, c in [('balloon_%d' % i, c) for i, c in enumerate(BALLOONS)] + [('balloon_white', WHITE)]:
         body = 'M90 22 C140 22 162 66 160 110 C158 160 120 196 90 198 C60 196 22 160 20 110 C18 66 40 22 90 22Z'
         shade = 'M136 52 C156 76 162 116 150 148 C136 180 112 194 90 198 C130 176 150 130 136 52Z'
         knot = rpoly([(90, 194), (102, 212), (78, 212)], 4)
@@ -16,7 +17,7 @@ def balloons():
                el('circle', cx=64, cy=108, r=6, fill=WHITE, opacity=n(HL))]
         # re-stroke so the highlight stays inside the outline
         out.append(stroke(body))
-        save('fx/balloon_%d.svg' % i, 180, 300, '\n'.join(out))
+        save('fx/%s.svg' % name, 180, 300, '\n'.join(out))
 
 
 def burst():
