@@ -1,21 +1,46 @@
 #include "app/Services.h"
 
+#include <SDL.h>
+
 #include "app/Options.h"
 #include "engine/core/Log.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/skeleton/SkeletonSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIEvents.h"
+#include "engine/ui/UiSystem.h"
 
 namespace toyshop {
 
-void installServices(eng::World& world) { world.service<eng::SceneManager>(); }
+void installServices(eng::World& world) {
+    // Within a phase the services run in the order they were made.
+    world.service<eng::Input>();
+    world.service<eng::UIEvents>();
+    world.service<eng::Physics2D>();
+    world.service<eng::Tweens>();
+    world.service<eng::SkeletonSystem>();
+    world.service<eng::RenderSystem>();
+    world.service<eng::UiSystem>();
+    world.service<eng::SceneManager>();
+}
 
 std::unique_ptr<eng::Platform> makeWindowPlatform(const Options& o) {
-    eng::Log::warning("the window backend is not built in yet; running without a window");
-    eng::HeadlessPlatform::Options h;
-    h.width = o.width;
-    h.height = o.height;
-    h.dataDir = o.dataDir;
-    return std::make_unique<eng::HeadlessPlatform>(h);
+    eng::SdlPlatform::Options w;
+    w.width = o.width;
+    w.height = o.height;
+    w.fullscreen = o.fullscreen;
+    w.dataDir = o.dataDir;
+    if (w.dataDir.empty()) {
+        if (char* pref = SDL_GetPrefPath("toyshop", "toyshop")) {
+            w.dataDir = pref;
+            SDL_free(pref);
+        }
+    }
+    return eng::SdlPlatform::create(w);
 }
 
 }  // namespace toyshop

@@ -1,0 +1,12 @@
+#include "Model/CurrentLanguage.h"
+
+#include "Model/MultilanguageManager.h"
+
+namespace Model {
+
+int currentLanguage() {
+    auto* manager = MultilanguageManager::instance.get();
+    return manager ? manager->language() : MultilanguageManager::ENG;
+}
+
+}  // namespace Model

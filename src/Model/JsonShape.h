@@ -1,0 +1,38 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Model {
+
+// A JSON table that does not have the expected shape; `what()` names the place, e.g.
+// "laguages[1].stringsGroups[0].strings: expected a list".
+class JsonShapeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Small readers that check the shape of a table as they go and say where it is wrong.
+namespace JsonShape {
+
+const nlohmann::json& member(const nlohmann::json& object, const char* key, const std::string& where);
+std::string string(const nlohmann::json& value, const std::string& where);
+// An optional free label: read when it is a string, empty otherwise.
+std::string label(const nlohmann::json& object, const char* key);
+std::string at(const std::string& where, const char* key);
+std::string at(const std::string& where, size_t index);
+// Line and column of a byte offset, for parse errors.
+std::string place(const std::string& text, size_t byteOffset);
+
+template <class T, class ReadElement>
+std::vector<T> list(const nlohmann::json& value, const std::string& where, ReadElement readElement) {
+    if (!value.is_array()) throw JsonShapeError(where + ": expected a list");
+    std::vector<T> out;
+    out.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) out.push_back(readElement(value[i], at(where, i)));
+    return out;
+}
+
+}  // namespace JsonShape
+}  // namespace Model

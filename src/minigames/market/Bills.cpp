@@ -1,0 +1,3 @@
+#include "minigames/market/Bills.h"
+
+TOYSHOP_REGISTER(Bills)

@@ -1,0 +1,3 @@
+#include "minigames/market/FixedBills.h"
+
+TOYSHOP_REGISTER(FixedBills)

@@ -1,0 +1,113 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "camera/ScaleWidthCamera.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "minigames/market/Bills.h"
+#include "minigames/market/FixedBills.h"
+#include "minigames/market/Scanner.h"
+#include "scenes/FadeLocalTransition.h"
+#include "shell/MinigameBaseController.h"
+
+class TouchHandler;
+
+// The checkout: a toy cash register at a shop counter. The calculator behind its keypad and
+// display lives here; scanning and paying drive it through the same operations as the keys.
+class GameControllerMarket : public MinigameBaseController {
+public:
+    TOYSHOP_COMPONENT(GameControllerMarket)
+    static void describe(eng::Fields<GameControllerMarket>& f);
+
+    enum class Operation : int { None = 0, Addition = 1, Subtraction = 2, Multiplication = 3, Division = 4 };
+
+    static constexpr float BOX_POS_Y = -1.06f;
+
+private:
+    std::array<int, 6> billsValue{200, 100, 50, 20, 10, 5};
+
+public:
+    Ref<eng::AudioSource> audioSourceKey;
+    Ref<eng::TextLabel> textDisplay;
+    Ref<GameObject> gameObjectCashBox;
+    Ref<GameObject> gameObjectCreditCard;
+    Ref<Scanner> scanner;
+    std::vector<Ref<GameObject>> clothes;
+    std::vector<float> pricesClothes;
+    Ref<GameObject> itemsParent;
+    Ref<GameObject> handTuto;
+    Ref<GameObject> wallet;
+    Ref<GameObject> shoppingBag;
+    Ref<eng::SpriteRenderer> spriteRendererBill;
+    Ref<eng::SpriteRenderer> spriteRendererCoin;
+    Ref<ScaleWidthCamera> camera;
+    std::vector<std::shared_ptr<eng::Sprite>> spritesBills;
+    Ref<FadeLocalTransition> fadeTransition;
+    std::shared_ptr<eng::AudioClip> audioClipOpenCashRegister;
+    std::shared_ptr<eng::AudioClip> audioClipCloseCashRegister;
+    std::shared_ptr<eng::AudioClip> audioClipTransition;
+    std::shared_ptr<eng::AudioClip> audioClipPickScanner;
+    std::shared_ptr<eng::AudioClip> audioClipBackScanner;
+    std::shared_ptr<eng::AudioClip> audioClipSlide;
+    std::shared_ptr<eng::AudioClip> audioClipTakeBill;
+    std::shared_ptr<eng::AudioClip> audioClipDepositBill;
+    std::shared_ptr<eng::AudioClip> audioClipDropBill;
+    std::vector<std::shared_ptr<eng::AudioClip>> clothesPriceSound;
+    Ref<eng::AudioSource> audioSourceMotorBand;
+    Ref<eng::AudioSource> audioSourceSecond;
+    Ref<eng::AudioSource> audioSourceThird;
+    Ref<eng::AudioSource> audioSourceVoice;
+
+private:
+    Ref<TouchHandler> touchHandler;
+    Operation actualOperation = Operation::None;
+    eng::RaycastHit2D touchOn;
+    Vec3 scannerOriginPosition;
+    Vec3 creditCardOriginPosition;
+    float displayValue = 0;
+    float lastValue = 0;
+    float originalValue = 0;
+    // 0 integer part; 1 point pressed, no decimal yet; 2 one decimal; 3 two decimals (full).
+    int decimalCounter = 0;
+    bool isOperation = false;
+    bool boxIsOpen = false;
+    bool boxIsOping = false;
+    int counterClothes = 0;
+    bool moveScanner = false;
+    bool walletIsOpen = false;
+    Ref<Bills> billMoved;
+    Ref<FixedBills> fixedBillMoved;
+
+public:
+    void Init() override;
+    void Restart() override {}
+    void Exit() override;
+    void start() override {}
+
+    // Keys 0-9 digits, 10 decimal point, 11 equals, 12 plus, 13 minus, 14 times, 15 divide.
+    void pressKey(int i);
+    void pressNumber(int n);
+    void setNumber(float n);
+    void pressOperation(Operation operation);
+    float doOperation(Operation operation) const;
+    void resetCashRegister();
+
+    float getDisplayValue() const { return displayValue; }
+
+    // "$" and the value with at most 7 significant digits: $12, $12.5, $0.
+    static std::string plainForm(float value);
+    // At least one integer digit and exactly two decimals, half away from zero: 3.33, 0.50.
+    static std::string twoDecimals(float value);
+
+private:
+    friend struct GameControllerMarketProbe;  // tests open and move the drawer
+
+    void startNewOperand();
+    void show(const std::string& text);
+};

@@ -1,0 +1,3 @@
+#include "minigames/market/Scanner.h"
+
+TOYSHOP_REGISTER(Scanner)

@@ -1,0 +1,13 @@
+#include "scenes/AppStart.h"
+
+#include "Model/MultilanguageManager.h"
+#include "Model/MultilanguageSounds.h"
+#include "Model/MultilanguageStrings.h"
+
+TOYSHOP_REGISTER(AppStart)
+
+void AppStart::awake() {
+    Model::MultilanguageManager::Init();
+    Model::MultilanguageSounds::Init();
+    Model::MultilanguageStrings::Init();
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "GameCommon.h"
+
+// Starts the application-wide services, in their order, as soon as the first scene loads:
+// the language manager, then the sound and string tables. Later scenes that carry it again
+// change nothing, since each service starts only once.
+class AppStart : public Component {
+public:
+    TOYSHOP_COMPONENT(AppStart)
+    void awake() override;
+    bool wantsUpdate() const override { return false; }
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "GameCommon.h"
+
+// Gives the particle system on the same object one of the ready-made looks ("sparkles",
+// "confetti") when it is created, so scene files need not spell out every particle field.
+class ParticleLook : public Component {
+public:
+    TOYSHOP_COMPONENT(ParticleLook)
+    static void describe(eng::Fields<ParticleLook>& f) { f("preset", &ParticleLook::preset); }
+
+    std::string preset;
+
+    void awake() override;
+    bool wantsUpdate() const override { return false; }
+};

@@ -1,0 +1,3 @@
+#include "shell/GameControllerExample.h"
+
+TOYSHOP_REGISTER(GameControllerExample)

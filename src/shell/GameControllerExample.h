@@ -1,0 +1,16 @@
+#pragma once
+#include "shell/MinigameBaseController.h"
+
+// The smallest minigame: it only shows and hides its own object.
+class GameControllerExample : public MinigameBaseController {
+public:
+    TOYSHOP_COMPONENT(GameControllerExample)
+    static void describe(eng::Fields<GameControllerExample>& f) { MinigameBaseController::describe(f); }
+
+    void Init() override { gameObject()->setActive(true); }
+    void Restart() override {}
+    void Exit() override { gameObject()->setActive(false); }
+
+    void start() override {}
+    bool wantsUpdate() const override { return false; }
+};

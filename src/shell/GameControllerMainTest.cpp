@@ -1,0 +1,3 @@
+#include "shell/GameControllerMainTest.h"
+
+TOYSHOP_REGISTER(GameControllerMainTest)

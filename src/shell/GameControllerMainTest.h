@@ -1,0 +1,16 @@
+#pragma once
+#include "shell/MinigameBaseController.h"
+
+// A stand-in minigame for the main screen: shows and hides its object and its panel.
+class GameControllerMainTest : public MinigameBaseController {
+public:
+    TOYSHOP_COMPONENT(GameControllerMainTest)
+    static void describe(eng::Fields<GameControllerMainTest>& f) { MinigameBaseController::describe(f); }
+
+    void Init() override { setActive(true); }
+    void Restart() override {}
+    void Exit() override { setActive(false); }
+
+    void start() override {}
+    bool wantsUpdate() const override { return false; }
+};

@@ -1,0 +1,3 @@
+#include "shell/GameUI.h"
+
+TOYSHOP_REGISTER(GameUI)

@@ -1,0 +1,9 @@
+#pragma once
+#include "GameCommon.h"
+
+// The main screen's interface holder; it has no behaviour of its own yet.
+class GameUI : public Component {
+public:
+    TOYSHOP_COMPONENT(GameUI)
+    bool wantsUpdate() const override { return false; }
+};

@@ -1,0 +1,22 @@
+#include "shell/MinigameBaseController.h"
+
+void MinigameBaseController::start() { audioSource = getComponent<eng::AudioSource>(); }
+
+float MinigameBaseController::playAudioClip(std::shared_ptr<eng::AudioClip> audioClip) {
+    // Controllers with a start step of their own never set audioSource there.
+    if (!audioSource) audioSource = getComponent<eng::AudioSource>();
+    if (!audioSource) {
+        eng::Log::warning(gameObject()->path() + ": " + typeName() + ": no audio source to play " +
+                          (audioClip ? audioClip->name : std::string("an empty clip")));
+        return 0;
+    }
+    audioSource->setClip(std::move(audioClip));
+    audioSource->play();
+    auto clip = audioSource->clip();
+    return clip ? clip->length : 0;
+}
+
+void MinigameBaseController::setActive(bool active) {
+    gameObject()->setActive(active);
+    if (minigamePanel) minigamePanel->setActive(active);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include "GameCommon.h"
+#include "engine/audio/AudioSource.h"
+
+// Base of every minigame controller. The host calls Init when the minigame is selected and Exit
+// when another one is: after Exit the controller's object is inactive, after Init it is active
+// and the minigame starts over.
+class MinigameBaseController : public Component {
+public:
+    Ref<GameObject> minigamePanel;
+
+protected:
+    Ref<eng::AudioSource> audioSource;
+
+public:
+    virtual void Init() = 0;
+    virtual void Restart() = 0;
+    virtual void Exit() = 0;
+
+    // Plays the clip from the start on the controller's own audio source; its length in seconds.
+    float playAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
+
+    // Derived controllers call this first from their own describe.
+    template <class C>
+    static void describe(eng::Fields<C>& f) {
+        f("minigamePanel", &MinigameBaseController::minigamePanel);
+        f.op("Init", &MinigameBaseController::Init);
+        f.op("Restart", &MinigameBaseController::Restart);
+        f.op("Exit", &MinigameBaseController::Exit);
+    }
+
+    void start() override;
+
+protected:
+    void setActive(bool active);
+};
