@@ -241,7 +241,11 @@ Sequence GameControllerCashRegister::randomItemAnimation() {
 
 Sequence GameControllerCashRegister::generateBallons() {
     for (int i = 0; i < 12; ++i) {
-        if (prefabBalloon) eng::instantiate(prefabBalloon.get(), gameObject())->setActive(true);
+        if (prefabBalloon) {
+            GameObject* balloon = eng::instantiate(prefabBalloon.get(), gameObject());
+            balloon->setName("Balloon");
+            balloon->setActive(true);
+        }
         co_await eng::wait(0.1f);
     }
 }

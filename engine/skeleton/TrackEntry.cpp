@@ -1,0 +1,14 @@
+#include "engine/skeleton/TrackEntry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+float TrackEntry::animationTime() const {
+    float d = duration();
+    if (d <= 0 || time <= 0) return 0;
+    return loop ? std::fmod(time, d) : std::min(time, d);
+}
+
+}  // namespace eng

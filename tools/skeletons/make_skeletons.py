@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the game's skeleton files into resources/Model/skeletons/.
+
+    python3 tools/skeletons/make_skeletons.py
+
+Plain Python 3, no packages.  Positions are design pixels with y up, measured
+from the centre of each sprite (the sprites are drawn around their centre):
+a balloon's round body sits 40 px above its centre, a toy stands on the line
+85 px below its centre.
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources', 'Model', 'skeletons')
+
+WHITE = '#FFFFFFFF'
+CLEAR = '#FFFFFF00'
+
+
+def key(time, value, curve=None):
+    k = {'time': round(time, 4), 'value': value}
+    if curve:
+        k['curve'] = curve
+    return k
+
+
+def keys(points, curve='inOutSine'):
+    """[(time, value), ...] with one curve between every pair."""
+    return [key(t, v, curve if i + 1 < len(points) else None) for i, (t, v) in enumerate(points)]
+
+
+def dumps(value, indent=0):
+    """JSON with every small object or list on one line, so a key reads as one line."""
+    flat = json.dumps(value)
+    if len(flat) + indent <= 100 or not isinstance(value, (dict, list)):
+        return flat
+    pad = ' ' * (indent + 2)
+    if isinstance(value, dict):
+        items = ['%s%s: %s' % (pad, json.dumps(k), dumps(v, indent + 2)) for k, v in value.items()]
+        return '{\n' + ',\n'.join(items) + '\n' + ' ' * indent + '}'
+    items = [pad + dumps(v, indent + 2) for v in value]
+    return '[\n' + ',\n'.join(items) + '\n' + ' ' * indent + ']'
+
+
+def write(name, skeleton):
+    path = os.path.join(OUT, name + '.json')
+    with open(path, 'w') as f:
+        f.write(dumps(skeleton) + '\n')
+
+
+# ---- balloons ---------------------------------------------------------------------------
+
+BALLOON_BODY_Y = 40
+# Little sparkles thrown out of the pop: (x, y) where each one ends up, from the body centre.
+SPARKLES = [(-95, 70), (100, 55), (-70, -80), (85, -75)]
+
+
+def balloon(index, art=None):
+    art = art or 'balloon_%d' % index
+    bones = [
+        {'name': 'root'},
+        # Sways and breathes around the middle of the round body.
+        {'name': 'balloon', 'parent': 'root', 'y': BALLOON_BODY_Y},
+        {'name': 'burst', 'parent': 'root', 'y': BALLOON_BODY_Y},
+    ]
+    slots = [
+        {'name': 'balloon-1', 'bone': 'balloon', 'attachment': 'sprites/fx/%s' % art,
+         'color': WHITE, 'y': -BALLOON_BODY_Y},
+        {'name': 'burst', 'bone': 'burst', 'attachment': None, 'color': WHITE,
+         'attachments': {'star': 'sprites/fx/balloon_burst'}},
+    ]
+    for i, _ in enumerate(SPARKLES):
+        bones.append({'name': 'sparkle-%d' % i, 'parent': 'burst'})
+        slots.append({'name': 'sparkle-%d' % i, 'bone': 'sparkle-%d' % i, 'attachment': None, 'color': WHITE,
+                      'attachments': {'sparkle': 'sprites/fx/sparkle'}})
+
+    # A slow breath and a lazy tilt; the object itself sways and rises.
+    normal = {'duration': 2.0, 'bones': {'balloon': {
+        'rotate': keys([(0, 0), (0.5, 3), (1.0, 0), (1.5, -3), (2.0, 0)]),
+        'scale': keys([(0, [1, 1]), (1.0, [1.03, 0.97]), (2.0, [1, 1])]),
+        'translate': keys([(0, [0, 0]), (1.0, [0, 6]), (2.0, [0, 0])]),
+    }}}
+
+    # Squash, swell, gone: the pop star and the sparkles fly out and fade.
+    pop = 0.14
+    accion_bones = {
+        'balloon': {'scale': [key(0, [1, 1], 'outQuad'), key(0.06, [1.14, 0.86], 'inQuad'), key(pop, [1.3, 1.3])]},
+        'burst': {'scale': [key(pop, 0.3, 'outBack'), key(0.3, 1.05)],
+                  'rotate': [key(pop, 0, 'outQuad'), key(0.35, 40)]},
+    }
+    accion_slots = {
+        'balloon-1': {'attachment': [key(0, 'sprites/fx/%s' % art), key(pop, None)]},
+        'burst': {'attachment': [key(0, None), key(pop, 'star')],
+                  'color': [key(pop, WHITE), key(0.22, WHITE, 'inQuad'), key(0.35, CLEAR)]},
+    }
+    for i, (x, y) in enumerate(SPARKLES):
+        name = 'sparkle-%d' % i
+        accion_bones[name] = {
+            'translate': [key(pop, [0, 0], 'outQuad'), key(0.35, [x, y])],
+            'scale': [key(pop, 0.4, 'outBack'), key(0.25, 0.9, 'inQuad'), key(0.35, 0.5)],
+            'rotate': [key(pop, 0), key(0.35, 90 if i % 2 else -90)],
+        }
+        accion_slots[name] = {'attachment': [key(0, None), key(pop, 'sparkle')],
+                              'color': [key(pop, WHITE), key(0.25, WHITE, 'inQuad'), key(0.35, CLEAR)]}
+    accion = {'duration': 0.35, 'bones': accion_bones, 'slots': accion_slots}
+    return {'bones': bones, 'slots': slots, 'animations': {'normal': normal, 'accion': accion}}
+
+
+# ---- toys -------------------------------------------------------------------------------
+
+TOY_FEET_Y = -85  # where a toy stands, below the sprite's centre
+
+
+def toy(index):
+    bones = [
+        {'name': 'root'},
+        # Squashes and jumps from the feet, so the toy stays standing on the table.
+        {'name': 'toy', 'parent': 'root', 'y': TOY_FEET_Y},
+        # Spins around the middle of the toy.
+        {'name': 'spin', 'parent': 'toy', 'y': -TOY_FEET_Y},
+        {'name': 'star-left', 'parent': 'root', 'x': -70, 'y': 40},
+        {'name': 'star-right', 'parent': 'root', 'x': 70, 'y': 40},
+    ]
+    slots = [
+        {'name': 'star-left', 'bone': 'star-left', 'attachment': None, 'color': WHITE,
+         'attachments': {'star': 'sprites/fx/star'}},
+        {'name': 'star-right', 'bone': 'star-right', 'attachment': None, 'color': WHITE,
+         'attachments': {'star': 'sprites/fx/star'}},
+        {'name': 'toy', 'bone': 'spin', 'attachment': 'sprites/table/toy_%d' % index, 'color': WHITE},
+    ]
+
+    # Each toy breathes at its own pace, so a table full of them never moves in step.
+    breath = round(2.0 + 0.15 * index, 2)
+    normal = {'duration': breath, 'bones': {'toy': {
+        'scale': keys([(0, [1, 1]), (breath / 2, [1.04, 0.96]), (breath, [1, 1])]),
+    }}}
+
+    spin = -360 if index % 2 == 0 else 360
+    accion_bones = {
+        'toy': {
+            'scale': [key(0, [1, 1], 'outQuad'), key(0.15, [1.16, 0.82], 'outQuad'), key(0.3, [0.9, 1.12], 'inOutSine'),
+                      key(0.55, [1, 1], 'inOutSine'), key(0.8, [0.94, 1.06], 'outQuad'),
+                      key(0.86, [1.22, 0.78], 'outQuad'), key(1.0, [0.94, 1.07], 'outBack'), key(1.2, [1, 1])],
+            'translate': [key(0, [0, 0]), key(0.15, [0, 0], 'outQuad'), key(0.55, [0, 130], 'inQuad'),
+                          key(0.86, [0, 0])],
+        },
+        'spin': {'rotate': [key(0.2, 0, 'inOutSine'), key(0.8, spin)]},
+    }
+    accion_slots = {}
+    for side, x in (('star-left', -30), ('star-right', 30)):
+        accion_bones[side] = {
+            'translate': [key(0.4, [0, 0], 'outQuad'), key(0.9, [x, 60])],
+            'scale': [key(0.4, 0.2, 'outBack'), key(0.6, 1.0), key(0.9, 0.6)],
+            'rotate': [key(0.4, 0), key(0.9, -120 if x < 0 else 120)],
+        }
+        accion_slots[side] = {'attachment': [key(0, None), key(0.4, 'star'), key(0.9, None)],
+                              'color': [key(0.4, WHITE), key(0.7, WHITE, 'inQuad'), key(0.9, CLEAR)]}
+    accion = {'duration': 1.2, 'bones': accion_bones, 'slots': accion_slots}
+    return {'bones': bones, 'slots': slots, 'animations': {'normal': normal, 'accion': accion}}
+
+
+# ---- world button -----------------------------------------------------------------------
+
+def button():
+    bones = [{'name': 'root'}, {'name': 'button', 'parent': 'root'}]
+    # The face is chosen by the game at run time.
+    slots = [{'name': 'button', 'bone': 'button', 'attachment': None, 'color': WHITE}]
+    idle = {'duration': 2.4, 'bones': {'button': {
+        'scale': keys([(0, [1, 1]), (1.2, [1.015, 1.015]), (2.4, [1, 1])]),
+    }}}
+    press = {'duration': 0.25, 'bones': {'button': {
+        'scale': [key(0, [1, 1], 'outQuad'), key(0.08, [0.94, 0.88], 'outBack'), key(0.25, [1, 1])],
+    }}}
+    return {'bones': bones, 'slots': slots, 'animations': {'idle': idle, 'button': press}}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for i in range(5):
+        write('balloon_%d' % i, balloon(i))
+    # The white balloon is tinted by the game.
+    write('balloon_white', balloon(0, 'balloon_white'))
+    for i in range(8):
+        write('toy_%d' % i, toy(i))
+    write('button', button())
+
+
+if __name__ == '__main__':
+    main()
