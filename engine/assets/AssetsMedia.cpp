@@ -1,14 +1,86 @@
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioFileInfo.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
+
+namespace {
+
+std::string head(const std::string& file, size_t bytes) {
+    std::ifstream in(file, std::ios::binary);
+    std::string h(bytes, '\0');
+    in.read(h.data(), static_cast<std::streamsize>(h.size()));
+    h.resize(static_cast<size_t>(in.gcount()));
+    return h;
+}
+
+bool endsWith(const std::string& s, const char* suffix) {
+    size_t n = std::strlen(suffix);
+    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+// An SVG length in design pixels (CSS units at 96 per inch, as the rasteriser reads them); 0 for
+// what has no fixed size ("100%").
+float svgLength(const std::string& number, const std::string& unit) {
+    float v = std::strtof(number.c_str(), nullptr);
+    if (unit.empty() || unit == "px") return v;
+    if (unit == "pt") return v * 96.0f / 72.0f;
+    if (unit == "pc") return v * 16.0f;
+    if (unit == "in") return v * 96.0f;
+    if (unit == "cm") return v * 96.0f / 2.54f;
+    if (unit == "mm") return v * 9.6f / 2.54f;
+    return 0;
+}
+
+// Design size from the <svg> element's width and height, else from its viewBox; no rasterising.
+bool readSvgSize(const std::string& text, Sprite& s) {
+    static const std::regex tag(R"(<svg\b[^>]*>)");
+    std::smatch m;
+    if (!std::regex_search(text, m, tag)) return false;
+    std::string svg = m.str();
+    static const std::regex w(R"(\swidth\s*=\s*["']\s*([0-9.]+)\s*([a-z%]*)\s*["'])");
+    static const std::regex h(R"(\sheight\s*=\s*["']\s*([0-9.]+)\s*([a-z%]*)\s*["'])");
+    static const std::regex box(R"(\sviewBox\s*=\s*["']\s*[-0-9.eE]+[\s,]+[-0-9.eE]+[\s,]+([0-9.eE]+)[\s,]+([0-9.eE]+)\s*["'])");
+    if (std::regex_search(svg, m, w)) s.width = svgLength(m[1], m[2]);
+    if (std::regex_search(svg, m, h)) s.height = svgLength(m[1], m[2]);
+    if ((s.width <= 0 || s.height <= 0) && std::regex_search(svg, m, box)) {
+        float bw = std::strtof(m.str(1).c_str(), nullptr), bh = std::strtof(m.str(2).c_str(), nullptr);
+        if (s.width > 0 && bw > 0) {
+            s.height = s.width * bh / bw;
+        } else if (s.height > 0 && bh > 0) {
+            s.width = s.height * bw / bh;
+        } else {
+            s.width = bw;
+            s.height = bh;
+        }
+    }
+    return s.width > 0 && s.height > 0;
+}
+
+// A PNG's size is in its first chunk: 8 bytes of signature, then IHDR with width and height.
+bool readPngSize(const std::string& bytes, Sprite& s) {
+    static const char sig[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, sig, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) return false;
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+               (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    s.width = static_cast<float>(be32(16));
+    s.height = static_cast<float>(be32(20));
+    return s.width > 0 && s.height > 0;
+}
+
+}  // namespace
 
 std::shared_ptr<Sprite> Assets::sprite(const std::string& path) {
     auto it = sprites_.find(path);
@@ -19,13 +91,12 @@ std::shared_ptr<Sprite> Assets::sprite(const std::string& path) {
         s = std::make_shared<Sprite>();
         s->name = path;
         s->file = file;
-        std::ifstream in(file);
-        std::string head(4096, '\0');
-        in.read(head.data(), static_cast<std::streamsize>(head.size()));
-        std::smatch m;
-        static const std::regex w(R"(<svg[^>]*\bwidth=\"([0-9.]+))"), h(R"(<svg[^>]*\bheight=\"([0-9.]+))");
-        if (std::regex_search(head, m, w)) s->width = std::stof(m[1]);
-        if (std::regex_search(head, m, h)) s->height = std::stof(m[1]);
+        bool png = endsWith(file, ".png");
+        bool sized = png ? readPngSize(head(file, 32), *s) : readSvgSize(head(file, 8192), *s);
+        if (!sized)
+            Log::warning("sprite " + path + ": " + file +
+                         (png ? ": not a PNG image" : ": the <svg> element gives no width, height or viewBox") +
+                         "; it has no size");
     }
     sprites_[path] = s;
     return s;
@@ -40,6 +111,11 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& path) {
         c = std::make_shared<AudioClip>();
         c->name = path;
         c->file = file;
+        std::string error;
+        if (auto length = AudioFileInfo::length(file, error)) c->length = *length;
+        else Log::warning("clip " + path + ": " + file + ": " + error);
+        // A real sound device decodes now, so the first touch does not wait for it.
+        if (AudioDevice* device = AudioDevice::loader()) device->prepare(*c);
     }
     clips_[path] = c;
     return c;

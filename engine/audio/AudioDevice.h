@@ -18,10 +18,19 @@ public:
     virtual void stop(int voice) = 0;
     virtual bool isPlaying(int voice) const = 0;
     virtual void setVolume(int voice, float volume) = 0;
+    // The volume a voice plays at now, 0..1; 0 when it does not play.
+    virtual float voiceVolume(int voice) const = 0;
     // Advances the device clock (headless only).
     virtual void advance(float /*dt*/) {}
+
+    // The device that decodes clips as they are loaded (the real one, while it is open); null
+    // when clips only need their length, which the loader reads from the file's headers.
+    static AudioDevice* loader();
+    static void setLoader(AudioDevice* device);
 };
 
 std::unique_ptr<AudioDevice> makeHeadlessAudio();
+// SDL_mixer output at 44.1 kHz stereo; null (and one warning) when no sound device opens.
+std::unique_ptr<AudioDevice> makeMixerAudio();
 
 }  // namespace eng

@@ -1,12 +1,15 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {
+
+class AudioDevice;
 
 // Plays one clip at a time. Replacing the clip stops what played.
 class AudioSource : public Component {
@@ -16,7 +19,7 @@ public:
 
     std::shared_ptr<AudioClip> clip() const { return clip_; }
     void setClip(std::shared_ptr<AudioClip> c);
-    void play();  // from the start
+    void play();  // from the start; a disabled source or one on an inactive object plays nothing
     void stop();
     bool isPlaying() const;
     bool loop = false;
@@ -25,6 +28,7 @@ public:
     void setVolume(float v);
     bool mute() const { return mute_; }
     void setMute(bool m);
+    int voice() const { return voice_; }  // the device voice of the last play, 0 when none
 
     void awake() override;
     void onEnable() override;
@@ -38,7 +42,11 @@ public:
     bool mute_ = false;
 
 private:
+    AudioDevice* device() const;
+    float effectiveVolume() const { return mute_ ? 0.0f : volume_; }
+
     int voice_ = 0;
+    bool everEnabled_ = false;
 };
 
 // Every clip started, in order, with the path of the object whose source played it. Tests and

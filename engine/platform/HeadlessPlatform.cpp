@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/RendererTextures.h"
 
 namespace eng {
 
@@ -18,7 +19,7 @@ HeadlessPlatform::HeadlessPlatform(Options o) : opt_(std::move(o)), audio_(makeH
 HeadlessPlatform::~HeadlessPlatform() { destroySurface(); }
 
 void HeadlessPlatform::destroySurface() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    RendererTextures::destroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     surface_ = nullptr;

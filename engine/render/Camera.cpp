@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ void Camera::describe(Fields<Camera>& f) {
     f("depth", &Camera::depth);
     f("backgroundColor", &Camera::backgroundColor);
     f("clearBackground", &Camera::clearBackground);
+    f("cullingMask", &Camera::cullingMask);
 }
 
 namespace {
@@ -23,10 +25,14 @@ std::vector<Camera*>& cameras() {
 }
 }  // namespace
 
-void Camera::onEnable() { cameras().push_back(this); }
+void Camera::onEnable() {
+    cameras().push_back(this);
+    world()->service<RenderSystem>().addCamera(this);
+}
 void Camera::onDisable() {
     auto& c = cameras();
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    if (auto* rs = world()->findService<RenderSystem>()) rs->removeCamera(this);
 }
 
 Camera* Camera::main() {

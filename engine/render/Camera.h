@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Registry.h"
@@ -16,6 +18,7 @@ public:
     float depth = 0;                // cameras draw in increasing depth
     Color backgroundColor{0.75f, 0.91f, 1.0f, 1.0f};
     bool clearBackground = true;
+    uint32_t cullingMask = 0xFFFFFFFFu;  // bit n set: draws objects on layer n
 
     static void describe(Fields<Camera>& f);
 

@@ -1,10 +1,22 @@
 #include "engine/render/Renderable.h"
 
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+
 namespace eng {
 
-// Drawing is filled in by the render system; until it exists renderables only keep their data.
+namespace {
+uint64_t nextSerial = 0;
+}  // namespace
+
+Renderable::Renderable() : serial_(nextSerial++) {}
+
 int Renderable::cullingLayer() const { return gameObject()->layer(); }
-void Renderable::onEnable() {}
-void Renderable::onDisable() {}
+
+void Renderable::onEnable() { world()->service<RenderSystem>().add(this); }
+
+void Renderable::onDisable() {
+    if (auto* rs = world()->findService<RenderSystem>()) rs->remove(this);
+}
 
 }  // namespace eng

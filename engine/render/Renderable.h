@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,9 +35,11 @@ public:
                           Color color, float degrees = 0) = 0;
 };
 
-// Anything drawn by the cameras, sorted by sorting layer, then order, then creation.
+// Anything drawn by the cameras, sorted by sorting layer, then order, then creation. A subclass
+// that overrides onEnable or onDisable calls these, which register it with the render system.
 class Renderable : public Component {
 public:
+    Renderable();
     int sortingLayer = 0;
     int sortingOrder = 0;
     int cullingLayer() const;  // the object's layer
@@ -44,6 +48,11 @@ public:
     bool wantsUpdate() const override { return false; }
     void onEnable() override;
     void onDisable() override;
+
+private:
+    friend class RenderSystem;
+    uint64_t serial_;       // creation order, the last sorting key
+    int renderIndex_ = -1;  // place in the render system's list while registered
 };
 
 }  // namespace eng

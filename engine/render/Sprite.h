@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,9 +17,14 @@ struct Sprite {
     float width = 0;      // design pixels
     float height = 0;
     Vec2 pivot{0.5f, 0.5f};  // fraction of the size, from the bottom-left
-    // Rasterised pixels, made on first draw at the display's density; owned by the renderer.
+    // Rasterised pixels, made on first draw at the size the draw needs; owned by the renderer.
     std::shared_ptr<SDL_Texture> texture;
-    float textureDensity = 0;
+    float textureDensity = 0;   // texture pixels per design pixel
+    uint64_t textureRenderer = 0;  // RendererTextures id of the renderer that made the texture
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int rasterCount = 0;         // how many times the picture was rasterised
+    bool unreadable = false;     // rasterising failed once; logged, not retried every frame
 
     float worldWidth() const { return width / 100.0f; }
     float worldHeight() const { return height / 100.0f; }

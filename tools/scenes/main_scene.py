@@ -84,9 +84,9 @@ def ui():
 
 # ---- the clothes rack ---------------------------------------------------------------------
 
-RACK_X = [-7.2, -5.2, -3.2, -1.2]   # every place farther than 8 units from the cart
+RACK_X = [-7.4, -5.6, -3.8, -2.0]   # every place farther than 8 units from the cart
 GARMENT_Y = -0.3
-CART = [6.4, -2.7, 0]
+CART = [6.2, -1.5, 0]  # the basket's middle: garments land 1.5 below it, inside
 
 
 def garment_template(i):
@@ -143,14 +143,15 @@ def rack():
         obj("SecondSound", [source(volume=0.8)]),
         obj("ThirdSound", [source()]),
         obj("Voice", [source()]),
-        obj("RackArt", [sprite("rack/rack", 0)], position=[-4.2, -0.55, 0], scale=0.8),
+        obj("RackArt", [sprite("rack/rack", 0)], position=[-4.7, -0.75, 0], scale=0.75),
         obj("Hangers", [], hangers),
         obj("Places", [], positions),
         obj("Items"),
-        obj("Cart", [sprite("cart/cart", 6)], [
-            obj("Front", [sprite("cart/cart_front", 10)]),
+        obj("Cart", [], [
+            obj("Back", [sprite("cart/cart", 6)], position=[0, -1.3, 0]),
+            obj("Front", [sprite("cart/cart_front", 10)], position=[0, -1.3, 0]),
             obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 22},
-                             {"type": "ParticleLook", "preset": "sparkles"}], position=[0, 1.2, 0]),
+                             {"type": "ParticleLook", "preset": "sparkles"}], position=[0, 0.2, 0]),
         ], position=CART, scale=[0.85, 0.85, 1]),
         obj("Confetti", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 24},
                          {"type": "ParticleLook", "preset": "confetti"}], position=[0, 5.6, 0]),

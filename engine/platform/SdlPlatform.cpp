@@ -1,0 +1,199 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/RendererTextures.h"
+
+namespace eng {
+
+namespace {
+constexpr float MAX_FRAME = 1.0f / 3.0f;
+constexpr float FIRST_FRAME = 1.0f / 60.0f;
+}  // namespace
+
+// The pixels of the last frame drawn, read back just before it is shown: after presenting, a
+// double-buffered renderer's back buffer holds nothing defined.
+struct SdlPlatform::FrameCopy {
+    SDL_Surface* surface = nullptr;
+    bool wanted = false;
+    ~FrameCopy() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(Options o) {
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform(std::move(o)));
+    if (!p->open()) return nullptr;
+    return p;
+}
+
+SdlPlatform::SdlPlatform(Options o) : opt_(std::move(o)), lastFrame_(std::make_unique<FrameCopy>()) {
+    if (opt_.width < opt_.height) std::swap(opt_.width, opt_.height);
+    settings_ = opt_.dataDir.empty()
+                    ? std::make_unique<Settings>()
+                    : std::make_unique<Settings>((std::filesystem::path(opt_.dataDir) / "settings.txt").string());
+}
+
+SdlPlatform::~SdlPlatform() {
+    audio_.reset();
+    lastFrame_.reset();
+    RendererTextures::destroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlPlatform::open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("window: SDL video does not start: ") + SDL_GetError());
+        return false;
+    }
+    // Touches are what the game reads; the mouse events SDL makes up from them would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
+                               opt_.height, flags);
+    if (!window_) {
+        Log::error(std::string("window: cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 accelerated = SDL_RENDERER_ACCELERATED | (opt_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
+    if (!renderer_) {
+        Log::warning(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        Log::error(std::string("window: cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    updateSizes();
+    audio_ = makeMixerAudio();
+    if (audio_) AudioDevice::setLoader(audio_.get());
+    else audio_ = makeHeadlessAudio();
+    return true;
+}
+
+void SdlPlatform::updateSizes() {
+    SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    if (SDL_GetRendererOutputSize(renderer_, &drawableW_, &drawableH_) != 0) {
+        drawableW_ = windowW_;
+        drawableH_ = windowH_;
+    }
+    density_ = windowW_ > 0 ? static_cast<float>(drawableW_) / static_cast<float>(windowW_) : 1.0f;
+}
+
+void SdlPlatform::pollEvents(PlatformEvents& out) {
+    out = PlatformEvents{};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) translate(e, out);
+}
+
+void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
+    using Kind = RawPointerEvent::Kind;
+    switch (e.type) {
+        case SDL_QUIT: out.quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                updateSizes();
+                out.resized = true;
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Kind k = e.type == SDL_FINGERDOWN ? Kind::FingerDown : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
+            out.pointer.push_back({k, static_cast<int64_t>(e.tfinger.fingerId), e.tfinger.x * drawableW_,
+                                   e.tfinger.y * drawableH_});
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            leftDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+            out.pointer.push_back({leftDown_ ? Kind::MouseDown : Kind::MouseUp, 0, e.button.x * density_,
+                                   e.button.y * density_});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !leftDown_) break;
+            out.pointer.push_back({Kind::MouseMove, 0, e.motion.x * density_, e.motion.y * density_});
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) out.keysDown.push_back(e.key.keysym.sym);
+            break;
+        default: break;
+    }
+}
+
+float SdlPlatform::frameDelta() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    float dt = FIRST_FRAME;
+    if (lastCounter_ != 0)
+        dt = static_cast<float>(static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    lastCounter_ = now;
+    return std::clamp(dt, 0.0f, MAX_FRAME);
+}
+
+void SdlPlatform::keepFrame() {
+    if (!lastFrame_->wanted) return;
+    if (!lastFrame_->surface || lastFrame_->surface->w != drawableW_ || lastFrame_->surface->h != drawableH_) {
+        if (lastFrame_->surface) SDL_FreeSurface(lastFrame_->surface);
+        lastFrame_->surface = SDL_CreateRGBSurfaceWithFormat(0, drawableW_, drawableH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (lastFrame_->surface)
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, lastFrame_->surface->pixels,
+                             lastFrame_->surface->pitch);
+}
+
+void SdlPlatform::present() {
+    keepFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+// The first screenshot reads what the renderer holds (the frame just shown, on most drivers) and
+// from then on every frame is copied before it is shown.
+bool SdlPlatform::screenshot(const std::string& pngPath) {
+    if (!lastFrame_->wanted) {
+        lastFrame_->wanted = true;
+        keepFrame();
+    }
+    if (!lastFrame_->surface) return false;
+    if (IMG_SavePNG(lastFrame_->surface, pngPath.c_str()) != 0) {
+        Log::error("screenshot " + pngPath + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlPlatform::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning(std::string("window: cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    opt_.fullscreen = on;
+    updateSizes();
+}
+
+std::string SdlPlatform::languageOf(const char* locale) {
+    if (!locale || !std::isalpha(static_cast<unsigned char>(locale[0])) ||
+        !std::isalpha(static_cast<unsigned char>(locale[1])))
+        return "en";
+    return {static_cast<char>(std::tolower(static_cast<unsigned char>(locale[0]))),
+            static_cast<char>(std::tolower(static_cast<unsigned char>(locale[1])))};
+}
+
+std::string SdlPlatform::deviceLanguage() const {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string lang = languageOf(locales ? locales[0].language : nullptr);
+    SDL_free(locales);
+    return lang;
+}
+
+}  // namespace eng

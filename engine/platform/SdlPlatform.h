@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace eng {
+
+// The real backend: a landscape window with an accelerated renderer (software when none),
+// touches and the mouse, real time, sound through SDL_mixer (silent when no device opens).
+class SdlPlatform : public Platform {
+public:
+    struct Options {
+        int width = 1280;  // window points; a portrait size is turned to landscape
+        int height = 720;
+        bool fullscreen = false;
+        bool vsync = true;
+        std::string title = "Toy shop";
+        std::string dataDir;  // empty: settings live in memory only
+    };
+    // The window, or null (with an error in the log) when it cannot open.
+    static std::unique_ptr<SdlPlatform> create(Options o);
+    ~SdlPlatform() override;
+
+    bool isHeadless() const override { return false; }
+    void pollEvents(PlatformEvents& out) override;
+    int screenWidth() const override { return drawableW_; }
+    int screenHeight() const override { return drawableH_; }
+    float pixelDensity() const override { return density_; }
+    float frameDelta() override;
+    SDL_Renderer* renderer() override { return renderer_; }
+    void present() override;
+    std::string deviceLanguage() const override;
+    const std::string& dataDir() const override { return opt_.dataDir; }
+    Settings& settings() override { return *settings_; }
+    AudioDevice& audio() override { return *audio_; }
+    bool screenshot(const std::string& pngPath) override;
+
+    void setFullscreen(bool on);
+    bool fullscreen() const { return opt_.fullscreen; }
+    SDL_Window* window() const { return window_; }
+
+    // The first two letters of a locale name, lowercased; "en" when there are none.
+    static std::string languageOf(const char* locale);
+
+private:
+    explicit SdlPlatform(Options o);
+    bool open();
+    void updateSizes();
+    void translate(const SDL_Event& e, PlatformEvents& out);
+    void keepFrame();
+
+    Options opt_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<AudioDevice> audio_;
+    int drawableW_ = 0, drawableH_ = 0;
+    int windowW_ = 0, windowH_ = 0;
+    float density_ = 1.0f;
+    uint64_t lastCounter_ = 0;
+    bool leftDown_ = false;
+    struct FrameCopy;
+    std::unique_ptr<FrameCopy> lastFrame_;
+};
+
+}  // namespace eng

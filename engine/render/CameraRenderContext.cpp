@@ -1,0 +1,151 @@
+#include "engine/render/CameraRenderContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRaster.h"
+#include "engine/render/TextRenderer.h"
+
+namespace eng {
+
+SDL_Color toSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+CameraRenderContext::CameraRenderContext(SDL_Renderer* renderer, const Camera& camera, TextRenderer& text, long frame)
+    : renderer_(renderer), camera_(camera), text_(text), frame_(frame) {
+    ppu_ = camera.pixelsPerUnit();
+    rect_ = camera.pixelRect();
+    eye_ = camera.transform()->position();
+    Platform* p = camera.world()->platform();
+    screenHeight_ = p ? static_cast<float>(p->screenHeight()) : rect_.h;
+    int x0 = static_cast<int>(std::lround(rect_.x));
+    int x1 = static_cast<int>(std::lround(rect_.x + rect_.w));
+    int top = static_cast<int>(std::lround(screenHeight_ - (rect_.y + rect_.h)));
+    int bottom = static_cast<int>(std::lround(screenHeight_ - rect_.y));
+    clip_ = {x0, top, x1 - x0, bottom - top};
+}
+
+Vec2 CameraRenderContext::worldToPixel(Vec3 w) const {
+    float x = rect_.x + rect_.w * 0.5f + (w.x - eye_.x) * ppu_;
+    float y = rect_.y + rect_.h * 0.5f + (w.y - eye_.y) * ppu_;
+    return {x, screenHeight_ - y};
+}
+
+// Anything whose bounding box around the pivot misses the viewport is skipped before it costs a
+// rasterisation or a blit.
+bool CameraRenderContext::outside(Vec2 at, float w, float h) const {
+    float reach = w + h;
+    return at.x + reach < clip_.x || at.x - reach > clip_.x + clip_.w || at.y + reach < clip_.y ||
+           at.y - reach > clip_.y + clip_.h;
+}
+
+void CameraRenderContext::drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees,
+                                      Color tint, SDL_RendererFlip flip) {
+    SDL_Color c = toSdl(tint);
+    if (c.a == 0) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (degrees == 0 && flip == SDL_FLIP_NONE) {
+        // An unrotated texture that is already the drawn size goes on pixel for pixel: crisp and
+        // the fast copy on the software renderer.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (std::abs(tw - w) < 1.0f && std::abs(th - h) < 1.0f) {
+            SDL_Rect dst{static_cast<int>(std::lround(at.x - pivot.x * tw)),
+                         static_cast<int>(std::lround(at.y - (1 - pivot.y) * th)), tw, th};
+            SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+            return;
+        }
+        SDL_FRect dst{at.x - pivot.x * w, at.y - (1 - pivot.y) * h, w, h};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    SDL_FRect dst{at.x - pivot.x * w, at.y - (1 - pivot.y) * h, w, h};
+    SDL_FPoint centre{pivot.x * w, (1 - pivot.y) * h};
+    // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -degrees, &centre, flip);
+}
+
+void CameraRenderContext::drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3 position, float degrees, Vec2 scale,
+                                     Color tint, bool flipX, bool flipY) {
+    if (!sprite || tint.a <= 0) return;
+    float w = sprite->worldWidth() * scale.x * ppu_;
+    float h = sprite->worldHeight() * scale.y * ppu_;
+    if (w == 0 || h == 0) return;
+    bool fx = (w < 0) != flipX, fy = (h < 0) != flipY;
+    w = std::abs(w);
+    h = std::abs(h);
+    Vec2 at = worldToPixel(position);
+    if (outside(at, w, h)) return;
+    SDL_Texture* tex = SpriteRaster::texture(*sprite, renderer_, w, h);
+    if (!tex) return;
+    Vec2 pivot = sprite->pivot;
+    if (fx) pivot.x = 1 - pivot.x;
+    if (fy) pivot.y = 1 - pivot.y;
+    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    drawTexture(tex, at, pivot, w, h, degrees, tint, static_cast<SDL_RendererFlip>(flip));
+}
+
+void CameraRenderContext::fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, indexCount);
+}
+
+void CameraRenderContext::drawRect(Vec3 centre, Vec2 size, float degrees, Color color) {
+    SDL_Color c = toSdl(color);
+    if (c.a == 0) return;
+    Vec2 at = worldToPixel(centre);
+    float hw = std::abs(size.x) * ppu_ * 0.5f, hh = std::abs(size.y) * ppu_ * 0.5f;
+    if (outside(at, hw, hh)) return;
+    float s = std::sin(degrees * DEG2RAD), co = std::cos(degrees * DEG2RAD);
+    const Vec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        // Rotate in y-up space, then flip y into SDL pixels.
+        float x = corners[i].x * co - corners[i].y * s, y = corners[i].x * s + corners[i].y * co;
+        v[i] = {{at.x + x, at.y - y}, c, {0, 0}};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    fill(v, 4, idx, 6);
+}
+
+void CameraRenderContext::drawCircle(Vec3 centre, float radius, Color color) {
+    SDL_Color c = toSdl(color);
+    float r = std::abs(radius) * ppu_;
+    if (c.a == 0 || r <= 0) return;
+    Vec2 at = worldToPixel(centre);
+    if (outside(at, r, r)) return;
+    int segments = std::clamp(static_cast<int>(r * 0.75f), 12, 96);
+    std::vector<SDL_Vertex> v(static_cast<size_t>(segments) + 1);
+    std::vector<int> idx;
+    idx.reserve(static_cast<size_t>(segments) * 3);
+    v[0] = {{at.x, at.y}, c, {0, 0}};
+    for (int i = 0; i < segments; ++i) {
+        float a = 2 * PI * static_cast<float>(i) / static_cast<float>(segments);
+        v[static_cast<size_t>(i) + 1] = {{at.x + r * std::cos(a), at.y + r * std::sin(a)}, c, {0, 0}};
+        idx.insert(idx.end(), {0, i + 1, (i + 1) % segments + 1});
+    }
+    fill(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void CameraRenderContext::drawText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position,
+                                   float size, Color color, float degrees) {
+    if (color.a <= 0) return;
+    std::string file = font && !font->file.empty() ? font->file : TextRenderer::defaultFontFile();
+    const TextRenderer::Texture* t = text_.text(renderer_, file, text, size * ppu_, color, frame_);
+    if (!t) return;
+    Vec2 at = worldToPixel(position);
+    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    if (outside(at, w, h)) return;
+    drawTexture(t->texture.get(), at, {0.5f, 0.5f}, w, h, degrees, {1, 1, 1, color.a}, SDL_FLIP_NONE);
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+#include <SDL.h>
+
+#include "engine/render/Renderable.h"
+
+namespace eng {
+
+class TextRenderer;
+
+// Draws for one camera into an SDL renderer: world units through the camera to SDL pixels (whose
+// y axis points down, where our screen's points up), clipped to the camera's viewport.
+class CameraRenderContext : public RenderContext {
+public:
+    CameraRenderContext(SDL_Renderer* renderer, const Camera& camera, TextRenderer& text, long frame);
+
+    SDL_Renderer* sdl() override { return renderer_; }
+    const Camera& camera() const override { return camera_; }
+    Vec2 worldToPixel(Vec3 world) const override;
+    float pixelsPerUnit() const override { return ppu_; }
+    void drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3 position, float degrees, Vec2 scale, Color tint,
+                    bool flipX = false, bool flipY = false) override;
+    void drawRect(Vec3 centre, Vec2 size, float degrees, Color color) override;
+    void drawCircle(Vec3 centre, float radius, Color color) override;
+    void drawText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position, float size, Color color,
+                  float degrees = 0) override;
+
+    // The camera's viewport in SDL pixels.
+    SDL_Rect viewportPixels() const { return clip_; }
+    // Draws a texture of w x h pixels whose pivot (fraction from its bottom-left) sits at `at`.
+    void drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees, Color tint,
+                     SDL_RendererFlip flip);
+
+private:
+    bool outside(Vec2 at, float w, float h) const;
+    void fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+
+    SDL_Renderer* renderer_;
+    const Camera& camera_;
+    TextRenderer& text_;
+    long frame_;
+    float ppu_;
+    Rect rect_;        // viewport, screen pixels from the bottom-left
+    Vec3 eye_;         // camera position
+    float screenHeight_;
+    SDL_Rect clip_;
+};
+
+// SDL colour bytes of one of our colours.
+SDL_Color toSdl(Color c);
+
+}  // namespace eng

@@ -1,0 +1,129 @@
+#include "engine/render/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/render/RendererTextures.h"
+
+namespace eng {
+
+namespace {
+constexpr int MAX_POINTS = 1000;
+constexpr size_t MAX_OPEN_FONTS = 24;
+constexpr int MEASURE_POINTS = 200;
+
+bool ttfReady() {
+    if (TTF_WasInit() > 0) return true;
+    if (TTF_Init() == 0) return true;
+    Log::error(std::string("text: SDL_ttf does not start: ") + TTF_GetError());
+    return false;
+}
+
+uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+
+bool blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+}
+}  // namespace
+
+TextRenderer::~TextRenderer() {
+    texts_.clear();
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+std::string TextRenderer::defaultFontFile() {
+    std::string file = Assets::instance().resolve(DEFAULT_FONT, Assets::fontExtensions());
+    static bool warned = false;
+    if (file.empty() && !warned) {
+        warned = true;
+        Log::error(std::string("text: the default font ") + DEFAULT_FONT + " is missing under " + Assets::instance().root());
+    }
+    return file;
+}
+
+TTF_Font* TextRenderer::font(const std::string& file, int pointSize) {
+    auto key = std::make_pair(file, pointSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (unreadable_.count(file) || !ttfReady()) return nullptr;
+    // A zoom tween asks for many sizes in turn; keep a bounded set open.
+    if (fonts_.size() >= MAX_OPEN_FONTS) {
+        TTF_CloseFont(fonts_.begin()->second);
+        fonts_.erase(fonts_.begin());
+    }
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pointSize);
+    if (!f) {
+        unreadable_[file] = true;
+        Log::error("font " + file + ": cannot be read: " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+    fonts_[key] = f;
+    return f;
+}
+
+// Cap height per point of the font, measured on "H", so a label's size is the height of its
+// capitals whatever the font's design.
+float TextRenderer::capRatio(const std::string& file) {
+    if (auto it = capRatios_.find(file); it != capRatios_.end()) return it->second;
+    float ratio = 0.7f;
+    if (TTF_Font* f = font(file, MEASURE_POINTS)) {
+        int minx, maxx, miny, maxy, advance;
+        if (TTF_GlyphMetrics32(f, 'H', &minx, &maxx, &miny, &maxy, &advance) == 0 && maxy > 0)
+            ratio = static_cast<float>(maxy) / MEASURE_POINTS;
+    }
+    capRatios_[file] = ratio;
+    return ratio;
+}
+
+void TextRenderer::forgetRenderer(SDL_Renderer* renderer) {
+    uint64_t id = RendererTextures::idOf(renderer);
+    if (id == rendererId_) return;
+    texts_.clear();
+    rendererId_ = id;
+}
+
+const TextRenderer::Texture* TextRenderer::text(SDL_Renderer* renderer, const std::string& fontFile,
+                                               const std::string& text, float capPixels, Color color, long frame) {
+    if (!renderer || fontFile.empty() || blank(text) || !(capPixels >= 0.5f)) return nullptr;
+    forgetRenderer(renderer);
+    float ratio = capRatio(fontFile);
+    int points = std::clamp(static_cast<int>(std::lround(capPixels / ratio)), 1, MAX_POINTS);
+    uint32_t rgb = (uint32_t{byte(color.r)} << 16) | (uint32_t{byte(color.g)} << 8) | byte(color.b);
+    Key key{text, fontFile, points, rgb};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame;
+        return &it->second;
+    }
+    TTF_Font* f = font(fontFile, points);
+    if (!f) return nullptr;
+    SDL_Color fg{byte(color.r), byte(color.g), byte(color.b), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
+    if (!s) {
+        Log::warning("text \"" + text + "\": cannot be drawn with " + fontFile + ": " + TTF_GetError());
+        return nullptr;
+    }
+    SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (!raw) return nullptr;
+    SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
+    Texture t;
+    t.texture = RendererTextures::adopt(renderer, raw);
+    SDL_QueryTexture(raw, nullptr, nullptr, &t.width, &t.height);
+    t.lastUsed = frame;
+    return &(texts_[key] = std::move(t));
+}
+
+void TextRenderer::dropStale(long frame) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame - it->second.lastUsed > KEEP_FRAMES) it = texts_.erase(it);
+        else ++it;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+HeadlessPlatform::Options screenOf(int w, int h, bool render) {
+    HeadlessPlatform::Options o;
+    o.width = w;
+    o.height = h;
+    o.render = render;
+    return o;
+}
+
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Queues full-screen pictures from the drawing pass, as fades do.
+class Overlay : public Component {
+public:
+    struct Item {
+        Color color;
+        float depth;
+    };
+    std::vector<Item> items;
+    void onDrawPass() override {
+        for (auto& i : items) world()->service<RenderSystem>().drawFullScreen(nullptr, i.color, i.depth);
+    }
+};
+
+// A 200x100 frame seen by a camera at the origin with 50 pixels per unit (x -2..2, y -1..1),
+// sprites made for the test in a resources folder of its own.
+struct RenderSoftwareTest : ::testing::Test {
+    TestWorld tw{screenOf(200, 100, true)};
+    fs::path root;
+    Camera* cam = nullptr;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("toyshop-render-" + std::to_string(::getpid()));
+        fs::create_directories(root / "Model/sprites");
+        svg("red", 100, 100, R"(<rect width="100" height="100" fill="#FF0000"/>)");
+        svg("white", 100, 100, R"(<rect width="100" height="100" fill="#FFFFFF"/>)");
+        // Left half red, right half green.
+        svg("halves", 100, 50, R"(<rect width="50" height="50" fill="#FF0000"/><rect x="50" width="50" height="50" fill="#00FF00"/>)");
+        fs::create_directories(root / "Model/fonts");
+        fs::copy_file(fs::path(TOYSHOP_SOURCE_RESOURCES) / "Model/fonts/Andika-Regular.ttf",
+                      root / "Model/fonts/Andika-Regular.ttf");
+        Assets::instance().setRoot(root.string());
+        auto* o = tw.create("Cam");
+        o->transform()->setPosition({0, 0, -10});
+        cam = o->addComponent<Camera>();
+        cam->orthographicSize = 1;
+        cam->backgroundColor = {0, 0, 1, 1};
+    }
+    void TearDown() override {
+        Assets::instance().setRoot(TOYSHOP_SOURCE_RESOURCES);
+        fs::remove_all(root);
+    }
+    void svg(const std::string& name, int w, int h, const std::string& body) {
+        std::ofstream(root / "Model/sprites" / (name + ".svg"))
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 "
+            << w << " " << h << "\">" << body << "</svg>";
+    }
+    SpriteRenderer* sprite(const std::string& name, Vec3 at, int order = 0) {
+        auto* r = tw.create(name)->addComponent<SpriteRenderer>();
+        r->sprite = Assets::instance().sprite("sprites/" + name);
+        r->transform()->setPosition(at);
+        r->sortingOrder = order;
+        return r;
+    }
+    // Draws a frame, writes it as PNG and reads it back; pixels are SDL's, y from the top.
+    SDL_Surface* frame() {
+        tw.frames(1);
+        std::string png = (root / "frame.png").string();
+        EXPECT_TRUE(tw.platform.screenshot(png));
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        EXPECT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        return s;
+    }
+    static Rgb at(SDL_Surface* s, int x, int y) {
+        auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+void expectColor(Rgb got, Rgb want, const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_NEAR(got.r, want.r, 3);
+    EXPECT_NEAR(got.g, want.g, 3);
+    EXPECT_NEAR(got.b, want.b, 3);
+}
+
+}  // namespace
+
+TEST_F(RenderSoftwareTest, ASmallSceneLooksAsItShould) {
+    sprite("red", {-1, 0.5f});                                    // pixels 25..75 x, 0..50 y
+    sprite("white", {-1, 0.5f}, 1)->color = {0, 1, 0, 1};          // tinted green, on top
+    sprite("white", {-1, 0.5f}, 1)->transform()->setLocalScale({0.5f, 0.5f, 1});  // later: on top
+    sprite("halves", {1, 0.5f})->flipX = true;                    // green left, red right
+    auto* turned = sprite("halves", {0, -0.5f});
+    turned->transform()->setLocalEulerAngles({0, 0, 90});         // red (left) half turns down
+    auto* mirrored = sprite("halves", {1, -0.5f});
+    mirrored->transform()->setLocalScale({-1, 1, 1});             // a negative scale flips too
+    mirrored->color = {1, 1, 1, 0.5f};                             // half over the blue background
+
+    SDL_Surface* s = frame();
+    ASSERT_NE(s, nullptr);
+    expectColor(at(s, 50, 25), {255, 255, 255}, "small white square in the middle of the green");
+    expectColor(at(s, 30, 25), {0, 255, 0}, "green square over the red one");
+    expectColor(at(s, 50, 75), {0, 0, 255}, "world y below the camera is low on the screen");
+    expectColor(at(s, 140, 25), {0, 255, 0}, "flipped: green on the left");
+    expectColor(at(s, 160, 25), {255, 0, 0}, "flipped: red on the right");
+    expectColor(at(s, 100, 65), {0, 255, 0}, "turned a quarter left: green on top");
+    expectColor(at(s, 100, 85), {255, 0, 0}, "turned a quarter left: red below");
+    expectColor(at(s, 140, 75), {0, 128, 128}, "mirrored by scale, half transparent green over blue");
+    expectColor(at(s, 160, 75), {128, 0, 128}, "mirrored by scale, half transparent red over blue");
+    expectColor(at(s, 5, 95), {0, 0, 255}, "background");
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RenderSoftwareTest, ViewportsClipAndDeeperCamerasDrawLater) {
+    auto* inset = tw.create("Inset")->addComponent<Camera>();
+    inset->depth = 1;
+    inset->viewport = {0.5f, 0, 0.5f, 0.5f};  // the bottom-right quarter
+    inset->backgroundColor = {1, 1, 1, 1};
+    inset->cullingMask = 0;
+    sprite("red", {1.5f, -0.5f});  // under the inset
+    sprite("red", {1.5f, 0.5f});   // above it
+    SDL_Surface* s = frame();
+    ASSERT_NE(s, nullptr);
+    expectColor(at(s, 175, 75), {255, 255, 255}, "inset covers the bottom-right quarter");
+    expectColor(at(s, 175, 25), {255, 0, 0}, "the main camera's sprite above the inset");
+    expectColor(at(s, 95, 75), {0, 0, 255}, "left of the inset");
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RenderSoftwareTest, FullScreenPicturesLieOverEverythingLowerDepthOnTop) {
+    sprite("red", {0, 0});
+    auto* o = tw.create("Fades")->addComponent<Overlay>();
+    o->items = {{{1, 0, 0, 0.5f}, -1000}, {{0, 1, 0, 1}, 5}};  // queued top first: drawn last anyway
+    SDL_Surface* s = frame();
+    ASSERT_NE(s, nullptr);
+    expectColor(at(s, 100, 50), {128, 128, 0}, "half red over opaque green");
+    expectColor(at(s, 5, 5), {128, 128, 0}, "over the background too");
+    SDL_FreeSurface(s);
+    o->items.clear();
+    s = frame();
+    expectColor(at(s, 100, 50), {255, 0, 0}, "the queue empties every frame");
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RenderSoftwareTest, SvgIsRasterisedAtTheSizeDrawnAndAgainOnlyWhenItGrowsMuch) {
+    auto* r = sprite("red", {0, 0});
+    auto& spr = *r->sprite;
+    EXPECT_EQ(spr.width, 100);
+    EXPECT_EQ(spr.rasterCount, 0);
+    struct Step {
+        float scale;
+        int side, rasterised;
+    };
+    const Step steps[] = {
+        {1.0f, 50, 1},   // 100 design pixels at 50 pixels per unit
+        {1.2f, 50, 1},   // 60 pixels needed: within a quarter of what is kept
+        {2.0f, 100, 2},  // grown by more: drawn again, crisp
+        {0.5f, 100, 2},  // smaller uses the kept texture
+        {2.4f, 100, 2},  // 120 needed, still within a quarter of 100
+        {2.6f, 130, 3},  // 130 needed: drawn again at exactly that
+    };
+    for (auto& st : steps) {
+        r->transform()->setLocalScale({st.scale, st.scale, 1});
+        tw.frames(1);
+        SCOPED_TRACE(st.scale);
+        EXPECT_EQ(spr.textureWidth, st.side);
+        EXPECT_EQ(spr.textureHeight, st.side);
+        EXPECT_EQ(spr.rasterCount, st.rasterised);
+    }
+}
+
+TEST_F(RenderSoftwareTest, SvgDesignSizeIsReadFromTheSvgElementWithoutRasterising) {
+    struct Case {
+        const char* attributes;
+        float w, h;
+    };
+    const Case cases[] = {
+        {R"(width="120" height="60.5")", 120, 60.5f},
+        {R"(width='1in' height='48px')", 96, 48},
+        {R"(viewBox="0 0 30 20")", 30, 20},
+        {R"(width="100%" height="100%" viewBox="-5 -5 40,10")", 40, 10},
+        {R"(width="50" viewBox="0 0 100 20")", 50, 10},
+        {R"(version="1.1" height="12pt" width="24pt")", 32, 16},
+    };
+    int i = 0;
+    for (auto& c : cases) {
+        std::string name = "size" + std::to_string(i++);
+        std::ofstream(root / "Model/sprites" / (name + ".svg"))
+            << "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" " << c.attributes << "></svg>";
+        auto s = Assets::instance().sprite("sprites/" + name);
+        ASSERT_TRUE(s);
+        EXPECT_NEAR(s->width, c.w, 1e-3) << c.attributes;
+        EXPECT_NEAR(s->height, c.h, 1e-3) << c.attributes;
+        EXPECT_EQ(s->rasterCount, 0);
+    }
+}
+
+TEST_F(RenderSoftwareTest, PngSizeComesFromItsHeaderAndItDraws) {
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(img, (root / "Model/sprites/yellow.png").string().c_str()), 0);
+    SDL_FreeSurface(img);
+    auto* r = sprite("yellow", {0, 0});
+    EXPECT_EQ(r->sprite->width, 40);
+    EXPECT_EQ(r->sprite->height, 20);
+    EXPECT_FLOAT_EQ(r->worldSize().x, 0.4f);
+    SDL_Surface* s = frame();
+    expectColor(at(s, 105, 52), {255, 255, 0}, "inside the 20x10 picture");
+    expectColor(at(s, 115, 50), {0, 0, 255}, "outside it");
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RenderSoftwareTest, TextIsDrawnCentredInItsColourWithTheDefaultFont) {
+    auto* label = tw.create("Label")->addComponent<TextLabel>();
+    label->text = "HH";
+    label->size = 0.5f;  // capitals 25 pixels high
+    label->color = {1, 1, 0, 1};
+    SDL_Surface* s = frame();
+    ASSERT_NE(s, nullptr);
+    int yellow = 0, top = 100, bottom = 0, left = 200, right = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Rgb p = at(s, x, y);
+            if (p.r < 250 || p.g < 250 || p.b > 5) continue;
+            ++yellow;
+            top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+        }
+    SDL_FreeSurface(s);
+    EXPECT_GT(yellow, 100);
+    EXPECT_NEAR(bottom - top + 1, 25, 2) << "cap height in pixels";
+    EXPECT_NEAR((left + right) / 2.0f, 100, 2) << "centred across";
+    EXPECT_EQ(Log::count(LogLevel::Error), 0);
+}
+
+TEST_F(RenderSoftwareTest, TextTexturesAreKeptWhileDrawnAndDroppedWhenStale) {
+    auto* label = tw.create("Label")->addComponent<TextLabel>();
+    label->text = "A";
+    auto& text = tw.world().service<RenderSystem>().text();
+    tw.frames(2);
+    EXPECT_EQ(text.cachedTexts(), 1u);
+    label->color.a = 0.5f;  // a fade reuses the texture
+    tw.frames(1);
+    EXPECT_EQ(text.cachedTexts(), 1u);
+    label->text = "A\nB";
+    tw.frames(1);
+    EXPECT_EQ(text.cachedTexts(), 2u);
+    tw.frames(static_cast<int>(TextRenderer::KEEP_FRAMES) + 1);
+    EXPECT_EQ(text.cachedTexts(), 1u);
+}
+
+TEST_F(RenderSoftwareTest, BrokenPicturesAreLoggedOnceAndTheFrameGoesOn) {
+    std::ofstream(root / "Model/sprites/broken.svg") << "this is no picture";
+    auto* bad = sprite("broken", {0, 0});
+    ASSERT_TRUE(bad->sprite);
+    EXPECT_TRUE(Log::contains("broken.svg", LogLevel::Warning));
+    std::ofstream(root / "Model/sprites/garbled.svg") << "<svg width=\"10\" height=\"10\"><<<";
+    sprite("garbled", {0, 0});
+    sprite("red", {1, 0}, -1);
+    SDL_Surface* s = frame();
+    tw.frames(2);
+    expectColor(at(s, 150, 50), {255, 0, 0}, "the good sprite still draws");
+    SDL_FreeSurface(s);
+    int errors = 0;
+    for (auto& e : Log::entries())
+        if (e.level == LogLevel::Error && e.message.find("garbled") != std::string::npos) ++errors;
+    EXPECT_LE(errors, 1);
+}
+
+TEST_F(RenderSoftwareTest, ResizingTheFrameKeepsDrawing) {
+    auto* r = sprite("red", {0, 0});
+    tw.frames(1);
+    tw.platform.resize(400, 200);
+    SDL_Surface* s = frame();
+    EXPECT_EQ(s->w, 400);
+    expectColor(at(s, 200, 100), {255, 0, 0}, "sprite drawn by the new renderer");
+    EXPECT_EQ(r->sprite->textureWidth, 100);  // 100 pixels per unit now
+    SDL_FreeSurface(s);
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/SdlPlatform.h"
+
+using namespace eng;
+using Kind = RawPointerEvent::Kind;
+
+namespace {
+// The window backend on SDL's offscreen dummy driver: nothing is shown, events are pushed by hand.
+struct RenderWindowTest : ::testing::Test {
+    std::unique_ptr<SdlPlatform> p;
+    void SetUp() override {
+        Log::setEcho(false);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SdlPlatform::Options o;
+        o.width = 600;  // portrait asked for: turned to landscape
+        o.height = 800;
+        p = SdlPlatform::create(o);
+        if (!p) GTEST_SKIP() << "no dummy video driver";
+        PlatformEvents drain;
+        p->pollEvents(drain);
+    }
+    void TearDown() override {
+        p.reset();
+        Log::setEcho(true);
+    }
+    void push(SDL_Event e) { SDL_PushEvent(&e); }
+    static SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event button(Uint32 type, Uint8 which, Uint32 mouse, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.which = mouse;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event motion(Uint32 mouse, int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.which = mouse;
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    }
+};
+}  // namespace
+
+TEST_F(RenderWindowTest, OpensInLandscapeWithARenderer) {
+    EXPECT_EQ(p->screenWidth(), 800);
+    EXPECT_EQ(p->screenHeight(), 600);
+    EXPECT_FLOAT_EQ(p->pixelDensity(), 1.0f);
+    EXPECT_NE(p->renderer(), nullptr);
+    EXPECT_FALSE(p->isHeadless());
+    EXPECT_GT(p->frameDelta(), 0.0f);
+    EXPECT_LE(p->frameDelta(), 1.0f / 3.0f);
+}
+
+TEST_F(RenderWindowTest, TouchesAndTheLeftMouseButtonBecomePointerEventsInPixels) {
+    push(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    push(finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f));
+    push(finger(SDL_FINGERUP, 7, 1.0f, 1.0f));
+    push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 1, 1));  // made up from a touch
+    push(motion(0, 5, 5));                                                     // no button held
+    push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 2, 2));
+    push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 10, 20));
+    push(motion(0, 30, 40));
+    push(motion(SDL_TOUCH_MOUSEID, 50, 50));
+    push(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 30, 40));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    push(key);
+    PlatformEvents ev;
+    p->pollEvents(ev);
+    struct Want {
+        Kind kind;
+        int64_t id;
+        float x, y;
+    };
+    const Want want[] = {{Kind::FingerDown, 7, 400, 150}, {Kind::FingerMove, 7, 600, 300}, {Kind::FingerUp, 7, 800, 600},
+                         {Kind::MouseDown, 0, 10, 20},    {Kind::MouseMove, 0, 30, 40},    {Kind::MouseUp, 0, 30, 40}};
+    ASSERT_EQ(ev.pointer.size(), std::size(want));
+    for (size_t i = 0; i < ev.pointer.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ev.pointer[i].kind, want[i].kind);
+        EXPECT_EQ(ev.pointer[i].id, want[i].id);
+        EXPECT_FLOAT_EQ(ev.pointer[i].x, want[i].x);
+        EXPECT_FLOAT_EQ(ev.pointer[i].y, want[i].y);
+    }
+    EXPECT_EQ(ev.keysDown, std::vector<int>{SDLK_F11});
+    EXPECT_FALSE(ev.quit);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    p->pollEvents(ev);
+    EXPECT_TRUE(ev.quit);
+    EXPECT_TRUE(ev.pointer.empty());
+}
+
+TEST(RenderWindowLanguage, FirstTwoLettersLowercasedElseEnglish) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"es", "es"}, {"PT", "pt"}, {"en_GB", "en"}, {"e", "en"}, {"", "en"}, {nullptr, "en"}, {"1x", "en"}};
+    for (auto [in, out] : cases) EXPECT_EQ(SdlPlatform::languageOf(in), out) << (in ? in : "null");
+}
