@@ -84,18 +84,18 @@ def ui():
 
 # ---- the clothes rack ---------------------------------------------------------------------
 
-RACK_X = [-7.4, -5.6, -3.8, -2.0]   # every place farther than 8 units from the cart
+RACK_X = [-7.5, -5.65, -3.8, -1.95]   # every place farther than 8 units from the cart
 GARMENT_Y = -0.3
 CART = [6.2, -1.5, 0]  # the basket's middle: garments land 1.5 below it, inside
 
 
 def garment_template(i):
+    # The picture sits on a child so the rack's 1.0 scale shows it at a size four of them fit.
     return obj("Clothe%d" % i, [
-        sprite("clothes/clothe_%d" % i, 5),
-        {"type": "BoxCollider2D", "size": [1.9, 1.9]},
+        {"type": "BoxCollider2D", "size": [1.7, 1.7]},
         {"type": "Rigidbody2D", "bodyType": "Kinematic", "constraints": "FreezeRotation"},
         {"type": "Clothes"},
-    ], tag="ItemClothe", active=False)
+    ], [obj("Picture", [sprite("clothes/clothe_%d" % i, 5)], scale=0.82)], tag="ItemClothe", active=False)
 
 
 def balloon_template():

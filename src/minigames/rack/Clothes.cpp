@@ -8,7 +8,8 @@ TOYSHOP_REGISTER(Clothes)
 void Clothes::awake() {
     rigidbody2D = getComponent<eng::Rigidbody2D>();
     boxCollider2D = getComponent<eng::BoxCollider2D>();
-    spriteRenderer = getComponent<eng::SpriteRenderer>();
+    // The picture may sit on a child, so the garment's own scale can stay at 1.
+    spriteRenderer = gameObject()->getComponentInChildren<eng::SpriteRenderer>(true);
 }
 
 void Clothes::putOver() {

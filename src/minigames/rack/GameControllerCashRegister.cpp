@@ -209,7 +209,7 @@ Sequence GameControllerCashRegister::playTuto() {
     handTuto->transform()->setPosition(garment->transform()->position());
     if (GameObject* carried = handTuto->child(0)) {
         auto* hand = carried->getComponent<eng::SpriteRenderer>();
-        auto* shown = garment->getComponent<eng::SpriteRenderer>();
+        auto* shown = garment->getComponentInChildren<eng::SpriteRenderer>(true);
         if (hand && shown) hand->sprite = shown->sprite;
     }
     auto& tweens = eng::Tweens::of(*world());
