@@ -1,0 +1,80 @@
+"""The clothes rack: garments on a rack, the cart, the tutorial hand, balloons and confetti."""
+from common import *
+
+# ---- the clothes rack ---------------------------------------------------------------------
+
+RACK_X = [-7.5, -5.65, -3.8, -1.95]   # every place farther than 8 units from the cart
+GARMENT_Y = -0.3
+CART = [6.2, -1.5, 0]  # the basket's middle: garments land 1.5 below it, inside
+
+
+def garment_template(i):
+    # The picture sits on a child so the rack's 1.0 scale shows it at a size four of them fit.
+    return obj("Clothe%d" % i, [
+        {"type": "BoxCollider2D", "size": [1.7, 1.7]},
+        {"type": "Rigidbody2D", "bodyType": "Kinematic", "constraints": "FreezeRotation"},
+        {"type": "Clothes"},
+    ], [obj("Picture", [sprite("clothes/clothe_%d" % i, 5)], scale=0.82)], tag="ItemClothe", active=False)
+
+
+def balloon_template():
+    return obj("BalloonTemplate", [
+        {"type": "SkeletonAnimation", "skeleton": "skeletons/balloon_white", "animation": "normal", "loop": True,
+         "sortingOrder": 25},
+        source("sounds/balloon_pop", volume=0.9),
+        {"type": "Balloon", "randomColors": [{"time": i / 5.0, "color": c} for i, c in enumerate(PALETTE)]},
+        {"type": "BoxCollider2D", "size": [1.5, 1.8], "offset": [0, 0.45], "isTrigger": True},
+        {"type": "PointerDownEvent", "onPointerDown": [action("Game/Rack/BalloonTemplate", "Balloon", "burst")]},
+    ], active=False)
+
+
+def rack():
+    positions = [obj("Place%d" % i, position=[x, GARMENT_Y, 0]) for i, x in enumerate(RACK_X)]
+    hangers = [obj("Hanger%d" % i, [sprite("rack/hanger", 2)], position=[x, GARMENT_Y + 1.12, 0], scale=0.9)
+               for i, x in enumerate(RACK_X)]
+    hand = obj("Hand", [], [
+        obj("Carried", [sprite("clothes/clothe_0", 30, "#FFFFFFCC")], scale=0.75),
+        obj("Picture", [sprite("ui/hand", 31)], position=[0.55, -0.75, 0]),
+    ], active=False)
+    controller = {
+        "type": "GameControllerCashRegister",
+        "minigamePanel": "UI/RackPanel",
+        "clothes": ["Game/Rack/Templates/Clothe%d" % i for i in range(8)],
+        "originClothePositions": ["Game/Rack/Places/Place%d" % i for i in range(len(RACK_X))],
+        "itemsParent": "Game/Rack/Items",
+        "marketCar": "Game/Rack/Cart",
+        "particleSystemCorrect": "Game/Rack/Cart/Sparkles",
+        "particleSystemConfetti": "Game/Rack/Confetti",
+        "handTuto": "Game/Rack/Hand",
+        "prefabBalloon": "Game/Rack/BalloonTemplate",
+        "camera": "Main Camera",
+        "audioClipTake": "sounds/pick_up",
+        "audioClipDeposit": "sounds/cart_deposit",
+        "audioClipTransition": "sounds/whoosh",
+        "audioClipShowClothe": "sounds/garment_pop",
+        "audioClipDrop": "sounds/drop",
+        "audioClipYei": "sounds/cheer",
+        "audioSourceSecond": "Game/Rack/SecondSound",
+        "audioSourceThird": "Game/Rack/ThirdSound",
+        "audioSourceVoice": "Game/Rack/Voice",
+    }
+    return obj("Rack", [{"type": "TouchHandler"}, source(), controller], [
+        obj("SecondSound", [source(volume=0.8)]),
+        obj("ThirdSound", [source()]),
+        obj("Voice", [source()]),
+        obj("RackArt", [sprite("rack/rack", 0)], position=[-4.7, -0.75, 0], scale=0.75),
+        obj("Hangers", [], hangers),
+        obj("Places", [], positions),
+        obj("Items"),
+        obj("Cart", [], [
+            obj("Back", [sprite("cart/cart", 6)], position=[0, -1.3, 0]),
+            obj("Front", [sprite("cart/cart_front", 10)], position=[0, -1.3, 0]),
+            obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 22},
+                             {"type": "ParticleLook", "preset": "sparkles"}], position=[0, 0.2, 0]),
+        ], position=CART, scale=[0.85, 0.85, 1]),
+        obj("Confetti", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 24},
+                         {"type": "ParticleLook", "preset": "confetti"}], position=[0, 5.6, 0]),
+        hand,
+        balloon_template(),
+        obj("Templates", [], [garment_template(i) for i in range(8)], active=False),
+    ], active=False)
