@@ -1,0 +1,12 @@
+#pragma once
+
+namespace eng {
+
+// `count` particles at `time` seconds into each cycle of the system.
+struct ParticleBurst {
+    float time = 0;
+    int count = 10;
+    bool operator==(const ParticleBurst&) const = default;
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace eng {
+
+namespace {
+uint64_t nextCreationIndex = 1;
+}
+
+Collider2D::Collider2D() : creationIndex_(nextCreationIndex++) {}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    Rigidbody2D* rb = getComponent<Rigidbody2D>();
+    return rb && rb->isActiveAndEnabled() ? rb : nullptr;
+}
+
+bool Collider2D::overlapPoint(Vec2 worldPoint) const {
+    if (!record_) return false;
+    Physics2D::of(*world()).syncTransforms();
+    return record_ && record_->fixture && record_->fixtureBody->IsEnabled() &&
+           record_->fixture->TestPoint({worldPoint.x, worldPoint.y});
+}
+
+void Collider2D::onEnable() { Physics2D::of(*world()).addCollider(this); }
+
+void Collider2D::onDisable() {
+    if (auto* physics = world()->findService<Physics2D>()) physics->removeCollider(this);
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Registry.h"
+
+namespace eng {
+
+// The shape of a tween's progress over time. OutQuad is the default of every tween.
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutElastic,
+    InOutElastic,
+    OutBounce,
+    InFlash,
+};
+
+// Eased progress for a linear progress t in [0, 1]; every ease maps 0 to 0 and 1 to 1.
+float evaluateEase(Ease ease, float t);
+
+// Looks an ease up by its name ("InOutSine", case ignored). An unknown name logs a warning that
+// names `where` and gives OutQuad.
+Ease parseEase(const std::string& name, const std::string& where = "");
+const char* easeName(Ease ease);
+
+// Scene files may name an ease ("OutElastic") or give its number.
+template <>
+struct FieldCodec<Ease> {
+    static void load(Ease& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field);
+    static void copy(Ease& dst, const Ease& src, CopyContext&) { dst = src; }
+};
+
+}  // namespace eng
