@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Model/MultilanguageManager.h"
+#include "Model/MultilanguageSounds.h"
+#include "Model/MultilanguageStrings.h"
+#include "Model/MusicManager.h"
+#include "TestWorld.h"
+#include "app/Services.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneLoader.h"
+#include "input/TouchHandler.h"
+#include "minigames/rack/Balloon.h"
+#include "minigames/rack/Clothes.h"
+#include "minigames/rack/GameControllerCashRegister.h"
+#include "shell/Game.h"
+#include "shell/GameData.h"
+
+using Kind = eng::RawPointerEvent::Kind;
+using Rack = GameControllerCashRegister;
+
+namespace {
+
+// A small rack: three templates (ids 0, 1, 2), four places, the cart far to the right.
+const char* RACK_SCENE = R"({"objects": [
+  {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+  {"name": "Start", "components": [{"type": "AppStart"}]},
+  {"name": "Game", "components": [{"type": "Game"}], "children": [
+    {"name": "Rack", "active": false, "components": [{"type": "TouchHandler"}, {"type": "AudioSource"},
+      {"type": "GameControllerCashRegister", "minigamePanel": "Panel",
+       "clothes": ["Game/Rack/Templates/A", "Game/Rack/Templates/B", "Game/Rack/Templates/C"],
+       "originClothePositions": ["Game/Rack/Places/P0", "Game/Rack/Places/P1", "Game/Rack/Places/P2",
+                                 "Game/Rack/Places/P3"],
+       "itemsParent": "Game/Rack/Items", "marketCar": "Game/Rack/Cart", "handTuto": "Game/Rack/Hand",
+       "prefabBalloon": "Game/Rack/BalloonTemplate",
+       "audioClipTake": "sounds/pick_up", "audioClipDeposit": "sounds/cart_deposit",
+       "audioClipTransition": "sounds/whoosh", "audioClipShowClothe": "sounds/garment_pop",
+       "audioClipDrop": "sounds/drop", "audioClipYei": "sounds/cheer",
+       "audioSourceSecond": "Game/Rack/S2", "audioSourceThird": "Game/Rack/S3", "audioSourceVoice": "Game/Rack/V"}],
+     "children": [
+      {"name": "S2", "components": [{"type": "AudioSource"}]},
+      {"name": "S3", "components": [{"type": "AudioSource"}]},
+      {"name": "V", "components": [{"type": "AudioSource"}]},
+      {"name": "Items"},
+      {"name": "Cart", "position": [6, -2, 0]},
+      {"name": "Hand", "active": false, "children": [{"name": "Carried", "components": [{"type": "SpriteRenderer"}]}]},
+      {"name": "BalloonTemplate", "active": false, "components": [
+         {"type": "SkeletonAnimation", "skeleton": "skeletons/balloon_white"}, {"type": "AudioSource"},
+         {"type": "Balloon", "randomColors": [{"time": 0, "color": "#FF0000"}, {"time": 1, "color": "#0000FF"}]}]},
+      {"name": "Places", "children": [
+        {"name": "P0", "position": [-6, 0]}, {"name": "P1", "position": [-4.5, 0]},
+        {"name": "P2", "position": [-3, 0]}, {"name": "P3", "position": [-1.5, 0]}]},
+      {"name": "Templates", "active": false, "children": [
+        {"name": "A", "tag": "ItemClothe", "components": [{"type": "SpriteRenderer", "sprite": "sprites/clothes/clothe_0"},
+          {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "Clothes"}]},
+        {"name": "B", "tag": "ItemClothe", "components": [{"type": "SpriteRenderer", "sprite": "sprites/clothes/clothe_1"},
+          {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "Clothes"}]},
+        {"name": "C", "tag": "ItemClothe", "components": [{"type": "SpriteRenderer", "sprite": "sprites/clothes/clothe_2"},
+          {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "Clothes"}]}]}]},
+    {"name": "Checkout", "active": false, "components": [{"type": "GameControllerExample"}]},
+    {"name": "Table", "active": false, "components": [{"type": "GameControllerExample"}]}]},
+  {"name": "Panel", "active": false}]})";
+
+struct RackTest : ::testing::Test {
+    TestWorld tw;
+    Rack* rack = nullptr;
+
+    void SetUp() override {
+        Rack::resetForTests();
+        Game::resetForTests();
+        GameData::resetForTests();
+        Model::MultilanguageManager::resetForTests();
+        Model::MultilanguageStrings::resetForTests();
+        Model::MultilanguageSounds::resetForTests();
+        Model::MusicManager::resetForTests();
+        eng::AudioLog::clear();
+        toyshop::installServices(tw.world());
+        eng::SceneLoader::build(tw.world(), nlohmann::json::parse(RACK_SCENE), "RackTest");
+        rack = tw.world().findAny("Game/Rack")->getComponent<Rack>();
+        ASSERT_NE(rack, nullptr);
+        tw.frames(1);
+    }
+    void TearDown() override {
+        for (auto& e : eng::Log::entries())
+            EXPECT_LT(e.level, eng::LogLevel::Error) << e.message;
+    }
+
+    // World point to the platform's pixels: 108 px a unit at 1920x1080 with the default camera.
+    void finger(Kind k, Vec2 world) { tw.platform.push({k, 7, 960 + world.x * 108, 540 - world.y * 108}); }
+    void press(Vec2 p) {
+        finger(Kind::FingerDown, p);
+        tw.frames(1);
+    }
+    void moveTo(Vec2 p) {
+        finger(Kind::FingerMove, p);
+        tw.frames(1);
+    }
+    void release(Vec2 p) {
+        finger(Kind::FingerUp, p);
+        tw.frames(1);
+    }
+    std::vector<int> rackIds() const {
+        std::vector<int> ids;
+        for (auto& c : rack->itemsParent->children())
+            if (auto* cl = c->getComponent<Clothes>()) ids.push_back(cl->getClotheID());
+        return ids;
+    }
+    // The garment hanging at a rack place (the newest one: an older one may still be falling).
+    GameObject* garmentAt(int position) const {
+        GameObject* found = nullptr;
+        for (auto& c : rack->itemsParent->children())
+            if (auto* cl = c->getComponent<Clothes>(); cl && cl->getPositionID() == position && !c->destroyPending())
+                found = c.get();
+        return found;
+    }
+    // Picks the garment of a rack place and lets it go at a point.
+    void dragTo(int position, Vec2 to) {
+        Vec2 from = garmentAt(position)->transform()->position().xy();
+        press(from);
+        moveTo(to);
+        release(to);
+    }
+};
+
+}  // namespace
+
+TEST_F(RackTest, GarmentsComeInTemplateOrderCyclicallyAcrossPlays) {
+    tw.seconds(1.0f);  // four places, 0.2 s apart
+    EXPECT_EQ(rackIds(), (std::vector<int>{1, 2, 0, 1}));
+    EXPECT_EQ(eng::AudioLog::plays().size() >= 4, true);
+    dragTo(0, {-6, 3});  // away from the cart: it falls and its place is refilled
+    tw.seconds(0.5f);
+    EXPECT_EQ(garmentAt(0)->getComponent<Clothes>()->getClotheID(), 2);  // the first refill is C
+    auto* game = tw.world().findAny("Game")->getComponent<Game>();
+    game->selectGame(1);
+    game->goToMain();
+    tw.seconds(1.0f);
+    EXPECT_EQ(rackIds(), (std::vector<int>{0, 1, 2, 0}));  // the cycle goes on where it stopped
+}
+
+TEST_F(RackTest, TheDropDistanceIsStrictlyBelowEight) {
+    tw.seconds(1.0f);
+    const Vec3 cart = rack->marketCar->transform()->position();
+    struct Case {
+        float distance;
+        bool inCart;
+    };
+    const Case cases[] = {{8.0f, false}, {7.99f, true}};
+    for (auto& c : cases) {
+        int before = rack->clotheCounter;
+        // The garment hangs half a unit below the finger: release so its centre is `distance` away.
+        Vec2 to{cart.x - c.distance, cart.y + 0.5f};
+        dragTo(3, to);
+        EXPECT_EQ(rack->clotheCounter - before, c.inCart ? 1 : 0) << c.distance;
+        tw.seconds(1.0f);
+    }
+    EXPECT_EQ(Rack::clotheSequence[0], Rack::clotheSequenceCopy[0]);
+    EXPECT_NE(Rack::clotheSequence[0], -1);
+    EXPECT_TRUE(eng::AudioLog::played("sounds/drop"));
+    EXPECT_TRUE(eng::AudioLog::played("sounds/cart_deposit"));
+    EXPECT_TRUE(eng::AudioLog::played("MultilangSounds/ENG/toy_"));
+}
+
+TEST_F(RackTest, TheFifthGarmentEndsThePlayAndHandsOverToTheCheckout) {
+    tw.seconds(1.0f);
+    Vec2 cart = rack->marketCar->transform()->position().xy();
+    std::vector<int> expected;
+    for (int i = 0; i < 5; ++i) {
+        expected.push_back(garmentAt(i % 4)->getComponent<Clothes>()->getClotheID());
+        dragTo(i % 4, cart);
+        tw.seconds(0.5f);
+    }
+    EXPECT_TRUE(rack->isGameOver);
+    EXPECT_EQ(std::vector<int>(Rack::clotheSequence.begin(), Rack::clotheSequence.end()), expected);
+    EXPECT_EQ(Rack::clotheSequenceCopy, Rack::clotheSequence);
+    EXPECT_FALSE(rack->minigamePanel->activeSelf());
+    // Touches are ignored now, but the last place is still refilled.
+    press(garmentAt(1)->transform()->position().xy());
+    EXPECT_FALSE(rack->actualClothe);
+    release({0, 0});
+    EXPECT_NE(garmentAt(0), nullptr);
+    tw.seconds(2.5f);
+    EXPECT_TRUE(eng::AudioLog::played("sounds/cheer"));
+    int balloons = 0;
+    for (auto& c : rack->gameObject()->children())
+        if (c->getComponent<Balloon>() && c->name() == "Balloon") ++balloons;
+    EXPECT_EQ(balloons, 12);
+    tw.seconds(3.3f);
+    EXPECT_EQ(Game::game, 1);
+    EXPECT_FALSE(rack->gameObject()->activeSelf());
+    EXPECT_EQ(rack->itemsParent->childCount(), 0);  // Exit took what the rack made
+}
+
+TEST_F(RackTest, TheHandShowsTheWayAfterSevenSecondsEvenDuringALongDrag) {
+    tw.seconds(6.9f);
+    EXPECT_FALSE(rack->handTuto->activeSelf());
+    tw.seconds(0.2f);
+    EXPECT_TRUE(rack->handTuto->activeSelf());
+    press(garmentAt(2)->transform()->position().xy());  // picking up restarts the wait
+    EXPECT_FALSE(rack->handTuto->activeSelf());
+    for (int i = 0; i < 7 * 60 + 5; ++i) moveTo({-2.0f + 0.001f * static_cast<float>(i % 2), 1});
+    EXPECT_TRUE(rack->handTuto->activeSelf());
+    auto* carried = rack->handTuto->child(0)->getComponent<eng::SpriteRenderer>();
+    ASSERT_NE(carried->sprite, nullptr);
+    EXPECT_EQ(carried->sprite->name.rfind("sprites/clothes/clothe_", 0), 0u);
+}
+
+TEST_F(RackTest, TheWobbleNeverEnlargesTheHeldGarment) {
+    tw.seconds(1.0f);
+    GameObject* held = garmentAt(0);
+    press(held->transform()->position().xy());
+    for (int i = 0; i < 20 * 60; ++i) {
+        tw.frames(1);
+        ASSERT_LE(held->transform()->localScale().x, 1.0f + 1e-5f);
+    }
+}
+
+TEST_F(RackTest, BalloonsRiseFromTheBottomEdgeAndLeaveAtTheTop) {
+    GameData::resetForTests();
+    Vec3 limit = GameData::bottomLimit();
+    EXPECT_NEAR(limit.x, -1920.0f / 1080.0f * 5.0f, 1e-3);
+    EXPECT_NEAR(limit.y, -5.0f, 1e-4);
+    GameObject* b = eng::instantiate(rack->prefabBalloon.get(), rack->gameObject());
+    b->setActive(true);
+    Ref<GameObject> ref(b);
+    Vec3 p = b->transform()->position();
+    EXPECT_LE(std::fabs(p.x), std::fabs(limit.x) + 1e-4f);
+    EXPECT_NEAR(p.y, limit.y, 1e-4);
+    tw.frames(1);
+    auto* balloon = b->getComponent<Balloon>();
+    EXPECT_NEAR(balloon->vMove.y, 2.75f, 1e-6);
+    EXPECT_LE(std::fabs(balloon->vMove.x), 0.75f);
+    tw.seconds(5.0f);
+    EXPECT_TRUE(ref);
+    tw.seconds(0.6f);
+    EXPECT_FALSE(ref);  // gone above y = 10 after about 5.5 s
+}
+
+TEST_F(RackTest, ABurstBalloonPopsOnceAndIsGone) {
+    GameObject* b = eng::instantiate(rack->prefabBalloon.get(), rack->gameObject());
+    b->setActive(true);
+    Ref<GameObject> ref(b);
+    tw.frames(1);
+    auto* balloon = b->getComponent<Balloon>();
+    int bursts = 0;
+    balloon->setOnBurst([&](Vec2) { ++bursts; });
+    balloon->burst();
+    balloon->burst();
+    tw.seconds(1.0f);
+    EXPECT_EQ(bursts, 1);
+    EXPECT_FALSE(ref);
+}
