@@ -59,24 +59,6 @@ float between(Vec2 range) { return Random::range(std::min(range.x, range.y), std
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-template <class E>
-void loadNamed(E& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field,
-               const std::vector<const char*>& names) {
-    if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < static_cast<int>(names.size())) {
-        dst = static_cast<E>(j.get<int>());
-        return;
-    }
-    if (j.is_string())
-        for (size_t i = 0; i < names.size(); ++i)
-            if (j.get<std::string>() == names[i]) {
-                dst = static_cast<E>(i);
-                return;
-            }
-    std::string expected;
-    for (auto* n : names) expected += (expected.empty() ? "" : ", ") + std::string(n);
-    ctx.error(field, "expected one of " + expected);
-}
-
 }  // namespace
 
 void ParticleSystem::onEnable() {
@@ -242,12 +224,12 @@ void FieldCodec<ParticleBurst>::load(ParticleBurst& dst, const nlohmann::json& j
 
 void FieldCodec<ParticleSystem::EmitShape>::load(ParticleSystem::EmitShape& dst, const nlohmann::json& j,
                                                  LoadContext& ctx, const std::string& field) {
-    loadNamed(dst, j, ctx, field, {"Point", "Circle", "Box"});
+    loadNamedEnum(dst, j, ctx, field, {"Point", "Circle", "Box"});
 }
 
 void FieldCodec<ParticleSystem::Shape>::load(ParticleSystem::Shape& dst, const nlohmann::json& j, LoadContext& ctx,
                                              const std::string& field) {
-    loadNamed(dst, j, ctx, field, {"Circle", "Square"});
+    loadNamedEnum(dst, j, ctx, field, {"Circle", "Square"});
 }
 
 }  // namespace eng

@@ -26,24 +26,6 @@ namespace {
 
 b2Body* bodyOf(BodyRecord* r) { return r ? r->body : nullptr; }
 
-template <class E>
-void loadNamed(E& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field,
-               const std::vector<const char*>& names) {
-    if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < static_cast<int>(names.size())) {
-        dst = static_cast<E>(j.get<int>());
-        return;
-    }
-    if (j.is_string())
-        for (size_t i = 0; i < names.size(); ++i)
-            if (j.get<std::string>() == names[i]) {
-                dst = static_cast<E>(i);
-                return;
-            }
-    std::string expected;
-    for (auto* n : names) expected += (expected.empty() ? "" : ", ") + std::string(n);
-    ctx.error(field, "expected one of " + expected);
-}
-
 }  // namespace
 
 Vec2 Rigidbody2D::velocity() const {
@@ -101,12 +83,12 @@ void Rigidbody2D::onDisable() {
 
 void FieldCodec<Rigidbody2D::BodyType>::load(Rigidbody2D::BodyType& dst, const nlohmann::json& j, LoadContext& ctx,
                                              const std::string& field) {
-    loadNamed(dst, j, ctx, field, {"Dynamic", "Kinematic", "Static"});
+    loadNamedEnum(dst, j, ctx, field, {"Dynamic", "Kinematic", "Static"});
 }
 
 void FieldCodec<Rigidbody2D::Constraints>::load(Rigidbody2D::Constraints& dst, const nlohmann::json& j,
                                                 LoadContext& ctx, const std::string& field) {
-    loadNamed(dst, j, ctx, field, {"None", "FreezeRotation", "FreezeAll"});
+    loadNamedEnum(dst, j, ctx, field, {"None", "FreezeRotation", "FreezeAll"});
 }
 
 }  // namespace eng

@@ -149,6 +149,25 @@ std::shared_ptr<AudioClip> loadClipAsset(const std::string& path);
 std::shared_ptr<Font> loadFontAsset(const std::string& path);
 bool parseColor(const nlohmann::json& j, Color& out);
 
+// An enumeration written in a scene file by name (its position in `names`) or by number.
+template <class E>
+void loadNamedEnum(E& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field,
+                   const std::vector<const char*>& names) {
+    if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < static_cast<int>(names.size())) {
+        dst = static_cast<E>(j.get<int>());
+        return;
+    }
+    if (j.is_string())
+        for (size_t i = 0; i < names.size(); ++i)
+            if (j.get<std::string>() == names[i]) {
+                dst = static_cast<E>(i);
+                return;
+            }
+    std::string expected;
+    for (auto* n : names) expected += (expected.empty() ? "" : ", ") + std::string(n);
+    ctx.error(field, "expected one of " + expected);
+}
+
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<V>>> {
     static void load(V& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {

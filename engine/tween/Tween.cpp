@@ -26,24 +26,6 @@ float jumpOffset(float p, float power, int numJumps) {
     return power * 4 * s * (1 - s);
 }
 
-template <class E>
-void loadNamed(E& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field,
-               const std::vector<const char*>& names) {
-    if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < static_cast<int>(names.size())) {
-        dst = static_cast<E>(j.get<int>());
-        return;
-    }
-    if (j.is_string())
-        for (size_t i = 0; i < names.size(); ++i)
-            if (j.get<std::string>() == names[i]) {
-                dst = static_cast<E>(i);
-                return;
-            }
-    std::string expected;
-    for (auto* n : names) expected += (expected.empty() ? "" : ", ") + std::string(n);
-    ctx.error(field, "expected one of " + expected);
-}
-
 }  // namespace
 
 Tween::Tween(int components, Getter get, Setter set, TweenValue end, float duration)
@@ -271,12 +253,12 @@ void Tween::advance(float dt) {
 }
 
 void FieldCodec<LoopType>::load(LoopType& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
-    loadNamed(dst, j, ctx, field, {"Restart", "Yoyo", "Incremental"});
+    loadNamedEnum(dst, j, ctx, field, {"Restart", "Yoyo", "Incremental"});
 }
 
 void FieldCodec<RotateMode>::load(RotateMode& dst, const nlohmann::json& j, LoadContext& ctx,
                                   const std::string& field) {
-    loadNamed(dst, j, ctx, field, {"Shortest", "Beyond360", "Add"});
+    loadNamedEnum(dst, j, ctx, field, {"Shortest", "Beyond360", "Add"});
 }
 
 }  // namespace eng
