@@ -260,12 +260,14 @@ GameObject* copyTree(World& world, GameObject* src, GameObject* parent, TreeCopy
 
 }  // namespace
 
-GameObject* instantiate(GameObject* original, GameObject* parent) {
+namespace {
+GameObject* copyWithFields(GameObject* original, GameObject* parent, const Vec3* worldPosition) {
     if (!original) return nullptr;
     World& world = *original->world();
     TreeCopy tc;
     world.beginBatch();
     GameObject* root = copyTree(world, original, parent, tc);
+    if (worldPosition) root->transform()->setPosition(*worldPosition);
     for (auto& [dst, src] : tc.pairs) {
         const ComponentType* type = ComponentRegistry::instance().find(src->typeName());
         for (auto& f : type->fields) f.copy(*dst, *src, tc);
@@ -274,21 +276,12 @@ GameObject* instantiate(GameObject* original, GameObject* parent) {
     world.wakeTree(root);
     return root;
 }
+}  // namespace
+
+GameObject* instantiate(GameObject* original, GameObject* parent) { return copyWithFields(original, parent, nullptr); }
 
 GameObject* instantiate(GameObject* original, GameObject* parent, Vec3 worldPosition) {
-    if (!original) return nullptr;
-    World& world = *original->world();
-    TreeCopy tc;
-    world.beginBatch();
-    GameObject* root = copyTree(world, original, parent, tc);
-    root->transform()->setPosition(worldPosition);
-    for (auto& [dst, src] : tc.pairs) {
-        const ComponentType* type = ComponentRegistry::instance().find(src->typeName());
-        for (auto& f : type->fields) f.copy(*dst, *src, tc);
-    }
-    world.endBatch(nullptr);
-    world.wakeTree(root);
-    return root;
+    return copyWithFields(original, parent, &worldPosition);
 }
 
 // ---- scene manager ------------------------------------------------------------------------
