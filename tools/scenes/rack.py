@@ -5,7 +5,7 @@ from common import *
 
 RACK_X = [-7.5, -5.65, -3.8, -1.95]   # every place farther than 8 units from the cart
 GARMENT_Y = -0.3
-CART = [6.2, -1.5, 0]  # the basket's middle: garments land 1.5 below it, inside
+CART = [6.2, -0.8, 0]  # the basket's middle: garments land 1.5 below it, inside
 
 
 def garment_template(i):
