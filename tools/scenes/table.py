@@ -1,12 +1,76 @@
-"""The toy table: the bought items stand on it and rise when touched."""
+"""The toy table: the bought items come out of the bag, stand on the table and rise when touched.
+
+Sorting orders: table 0, bag 3 and its front 8, toys 6 (a shown toy 26), confetti 24, the word 45
+and its sparkles 46.
+"""
 from common import *
+
+TABLE = [0, -2.7, 0]
+# The five mats of the table picture (1500 x 420 px) lie at x 190, 470, 750, 1030, 1310 and
+# y 70 from its top-left corner; 100 px make a world unit.
+MAT_X = [(x - 750) / 100.0 for x in (190, 470, 750, 1030, 1310)]
+MAT_Y = TABLE[1] + (210 - 70) / 100.0
+TOY_PICTURE_SCALE = 0.9
+# A toy's feet are 0.85 of its half height below its middle; at the table's scale of 1.2 this
+# puts them on the middle of the mat.
+TOY_Y = MAT_Y + 0.85 * TOY_PICTURE_SCALE * 1.2
+BAG = [0, -3.55, 0]  # on the floor between the table legs
+# The camera stops 1.8 above the shown toy, so the toy ends below the middle of the view with
+# its word under it, on the front of the table; the backdrop reaches y 7.
+SHOW = [0, 0.2, 0]
+WORD = [0, SHOW[1] - 2.25, 0]
+TOY_COUNT = 8
+
+
+def toy_template(i):
+    return obj("Toy%d" % i, [
+        {"type": "BoxCollider2D", "size": [1.5, 1.55]},
+        source("sounds/toy_%d" % i, volume=0.9),
+        {"type": "TableClothe"},
+        {"type": "PointerDownEvent", "onPointerDown": [
+            action("Game/Table/Templates/Toy%d/Sparkles" % i, "ParticleSystem", "play")]},
+    ], [
+        # The skeleton must stay the first child: the toy finds its animation there.
+        obj("Skeleton", [{"type": "SkeletonAnimation", "skeleton": "skeletons/toy_%d" % i, "animation": "normal",
+                          "loop": True, "sortingOrder": 6}], scale=TOY_PICTURE_SCALE),
+        # Bursts as the toy pops out of the bag, and on every touch.
+        obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": True, "sortingOrder": 7},
+                         {"type": "ParticleLook", "preset": "sparkles"}]),
+    ], active=False)
 
 
 def table():
-    return obj("Table", [source(), {"type": "GameControllerMainTest", "minigamePanel": "UI/TablePanel"}], [
-        obj("TableArt", [sprite("table/table", 0)], position=[0, -2.9, 0]),
-    ] + [obj("Toy%d" % i, [sprite("table/toy_%d" % i, 2)], position=[-5.6 + i * 2.8, -1.3, 0])
-         for i in range(5)], active=False)
+    controller = {
+        "type": "GameControllerTable",
+        "minigamePanel": "UI/TablePanel",
+        "shoppingBag": "Game/Table/Bag",
+        "parentToys": "Game/Table/Toys",
+        "animationPosition": "Game/Table/ShowPlace",
+        "positions": ["Game/Table/Places/Place%d" % i for i in range(len(MAT_X))],
+        "clothes": ["Game/Table/Templates/Toy%d" % i for i in range(TOY_COUNT)],
+        "textWord": "Game/Table/Word",
+        "audioClipShowClothe": "sounds/garment_pop",
+    }
+    places = [obj("Place%d" % i, position=[x, TOY_Y, 0]) for i, x in enumerate(MAT_X)]
+    word = obj("Word", [{"type": "TextLabel", "text": "", "size": 0.85, "color": "#3B2F4A", "sortingOrder": 45}], [
+        # Plays each time the word appears.
+        obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": True, "sortingOrder": 46},
+                         {"type": "ParticleLook", "preset": "sparkles"}]),
+    ], position=WORD, active=False)
+    return obj("Table", [source(volume=1.0), controller], [
+        obj("TableArt", [sprite("table/table", 0)], position=TABLE),
+        # The toys start between the back and the front of the bag, so they climb out of it.
+        obj("Bag", [sprite("checkout/bag", 3)], [obj("Front", [sprite("checkout/bag_front", 8)])],
+            position=BAG, scale=0.6),
+        obj("Places", [], places),
+        obj("ShowPlace", position=SHOW),
+        obj("Toys"),
+        word,
+        # A shower of confetti each time the table is reached.
+        obj("Confetti", [{"type": "ParticleSystem", "playOnAwake": True, "sortingOrder": 24},
+                         {"type": "ParticleLook", "preset": "confetti"}], position=[0, 5.6, 0]),
+        obj("Templates", [], [toy_template(i) for i in range(TOY_COUNT)], active=False),
+    ], active=False)
 
 
 def panel_extra():

@@ -1,0 +1,124 @@
+#pragma once
+// What the game's benchmarks share: the real main screen on the headless backend, scripted the
+// way the end-to-end scenarios are, and a probe that splits a frame into update and render.
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScenarioRunner.h"
+#include "app/Services.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/SceneLoader.h"
+#include "Model/MultilanguageManager.h"
+#include "Model/MultilanguageSounds.h"
+#include "Model/MultilanguageStrings.h"
+#include "Model/MusicManager.h"
+#include "minigames/rack/GameControllerCashRegister.h"
+#include "shell/Game.h"
+#include "shell/GameData.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double msBetween(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Made after every other service, so in each phase of the frame it runs last: its skeleton step
+// marks the end of the simulation, its overlay step the end of the drawing.
+class FramePhaseProbe : public eng::WorldService {
+public:
+    explicit FramePhaseProbe(eng::World&) {}
+    void onSkeleton(float) override { simulated = Clock::now(); }
+    void onOverlay() override { drawn = Clock::now(); }
+    Clock::time_point simulated;
+    Clock::time_point drawn;
+};
+
+// One frame timed: update is everything but the drawing (input, physics, components, sequences,
+// tweens, skeletons, destroys), render is the cameras, the UI and the immediate-mode passes.
+struct FrameCost {
+    double updateMs = 0;
+    double renderMs = 0;
+};
+
+// The game's class-wide state, as a new process has it: one process starts the game many times.
+inline void freshProcessState() {
+    ::Game::resetForTests();
+    GameData::resetForTests();
+    GameControllerCashRegister::resetForTests();
+    Model::MultilanguageManager::resetForTests();
+    Model::MultilanguageStrings::resetForTests();
+    Model::MultilanguageSounds::resetForTests();
+    Model::MusicManager::resetForTests();
+}
+
+// The main screen as the game starts it, 1920x1080, seed 0, settings in memory only.
+struct Game {
+    eng::HeadlessPlatform platform;
+    eng::Engine engine;
+    FramePhaseProbe* probe = nullptr;
+
+    explicit Game(bool render) : platform((freshProcessState(), options(render))), engine(platform) {
+        eng::Log::setEcho(false);
+        eng::Assets::instance().setRoot(TOYSHOP_SOURCE_RESOURCES);
+        eng::Random::seed(0);
+        toyshop::installServices(engine.world());
+        probe = &engine.world().service<FramePhaseProbe>();
+        auto& scenes = eng::SceneManager::of(engine.world());
+        scenes.loadSceneList();
+        scenes.loadSceneNow("Main");
+    }
+    static eng::HeadlessPlatform::Options options(bool render) {
+        eng::HeadlessPlatform::Options o;
+        o.width = 1920;
+        o.height = 1080;
+        o.render = render;
+        return o;
+    }
+    // Runs scenario lines; false when one of them failed.
+    bool play(const std::vector<std::string>& lines) {
+        toyshop::ScenarioRunner runner(engine);
+        runner.setFile("bench");
+        runner.setLines(lines);
+        return runner.run() == 0;
+    }
+    FrameCost frame() {
+        auto start = Clock::now();
+        engine.frame();
+        auto end = Clock::now();
+        return {msBetween(start, probe->simulated) + msBetween(probe->drawn, end),
+                msBetween(probe->simulated, probe->drawn)};
+    }
+    double simulatedSeconds() { return engine.world().time(); }
+};
+
+// Five garments dragged into the cart, as a child does it; the rack's celebration follows.
+inline std::vector<std::string> rackPlay() {
+    std::vector<std::string> lines = {"wait 1"};
+    for (int i = 1; i <= 5; ++i) {
+        lines.push_back("drag Game/Rack/Items/Clothe" + std::to_string(i) + " Game/Rack/Cart");
+        lines.push_back("wait 0.6");
+    }
+    return lines;
+}
+
+inline std::vector<std::string> readLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+inline std::string sourcePath(const std::string& relative) {
+    return std::string(TOYSHOP_SOURCE_RESOURCES) + "/../" + relative;
+}
+
+}  // namespace bench

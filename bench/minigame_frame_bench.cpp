@@ -1,0 +1,91 @@
+// Frame cost at the busiest moment of each minigame, 1920x1080 with the software renderer,
+// update and render apart: balloons and confetti on the rack, the checkout just after the cart
+// has come in, and a toy shown on the table while the confetti of the arrival still falls.
+// Each moment is reached by playing the game headless without drawing; drawing is switched on a
+// few frames before the measured window, and the game is played again when the window ends.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "GameBench.h"
+
+namespace {
+
+struct Moment {
+    std::vector<std::string> lead;  // brings the game to the start of the window
+    int windowFrames;               // busy frames measured from there
+};
+
+constexpr int WARM_FRAMES = 10;  // the first drawn frames rasterise the art
+
+Moment rackMoment() {
+    // The balloons start 1.2 s after the fifth garment, twelve in 1.2 s, with the confetti.
+    auto lead = bench::rackPlay();
+    lead.push_back("wait 1.6");
+    return {lead, 150};
+}
+
+Moment checkoutMoment() {
+    auto lead = bench::rackPlay();
+    lead.push_back("wait 7");
+    lead.push_back("expect-active Game/Checkout");
+    return {lead, 150};
+}
+
+Moment tableMoment() {
+    auto lead = bench::rackPlay();
+    for (const char* l : {"wait 7", "tap UI/CheckoutPanel/Next", "wait 1.3", "expect-active Game/Table/Toys/Toy3",
+                          "tap Game/Table/Toys/Toy3"})
+        lead.emplace_back(l);
+    return {lead, 120};  // up, with its word, most of the way back
+}
+
+std::unique_ptr<bench::Game> reach(const Moment& m) {
+    auto game = std::make_unique<bench::Game>(false);
+    if (!game->play(m.lead)) return nullptr;
+    game->platform.enableRendering();
+    for (int i = 0; i < WARM_FRAMES; ++i) game->frame();
+    return game;
+}
+
+void runMoment(benchmark::State& state, const Moment& m) {
+    auto game = reach(m);
+    if (!game) {
+        state.SkipWithError("the scenario did not reach the moment (see the scene names)");
+        return;
+    }
+    int left = m.windowFrames;
+    double update = 0, render = 0, worstUpdate = 0, worstRender = 0;
+    for (auto _ : state) {
+        if (left == 0) {
+            state.PauseTiming();
+            game = reach(m);
+            left = m.windowFrames;
+            state.ResumeTiming();
+        }
+        bench::FrameCost c = game->frame();
+        --left;
+        update += c.updateMs;
+        render += c.renderMs;
+        worstUpdate = std::max(worstUpdate, c.updateMs);
+        worstRender = std::max(worstRender, c.renderMs);
+        state.SetIterationTime((c.updateMs + c.renderMs) / 1000.0);
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["update_ms"] = update / n;
+    state.counters["render_ms"] = render / n;
+    state.counters["worst_update_ms"] = worstUpdate;
+    state.counters["worst_render_ms"] = worstRender;
+}
+
+void BM_RackBalloonsAndConfetti(benchmark::State& state) { runMoment(state, rackMoment()); }
+void BM_CheckoutItemsComingIn(benchmark::State& state) { runMoment(state, checkoutMoment()); }
+void BM_TableToyShown(benchmark::State& state) { runMoment(state, tableMoment()); }
+
+BENCHMARK(BM_RackBalloonsAndConfetti)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CheckoutItemsComingIn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TableToyShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "GameCommon.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/TextLabel.h"
+#include "minigames/table/TableClothe.h"
+#include "shell/MinigameBaseController.h"
+
+// The toy table: the bought items come out of the bag one by one and fly to their places; a
+// touched toy rises and grows, the camera follows it, and its name is shown and spoken before
+// it goes back. One toy is shown at a time.
+class GameControllerTable : public MinigameBaseController {
+public:
+    TOYSHOP_COMPONENT(GameControllerTable)
+    static void describe(eng::Fields<GameControllerTable>& f);
+
+    static constexpr int MAX_TOYS = 5;
+    static constexpr float TOY_INTERVAL = 0.25f;
+    static constexpr float TOY_FLIGHT_TIME = 0.75f;
+    static constexpr float TOY_GROW_TIME = 0.5f;
+    static constexpr float TOY_START_SCALE = 0.4f;
+    static constexpr float TOY_SCALE = 1.2f;
+    static constexpr float SHOW_TIME = 0.45f;
+    static constexpr float SHOW_SCALE = 2.2f;
+    static constexpr float CAMERA_ABOVE_TOY = 1.8f;
+    static constexpr float WORD_RISE = 2.0f;
+    static constexpr float WORD_TIME = 0.4f;
+    static constexpr float WORD_SHOWN_TIME = 1.2f;
+    // The shown toy is drawn above the toys on the table while it is up and flying back.
+    static constexpr int SHOWN_SORTING_BOOST = 20;
+
+    Ref<GameObject> shoppingBag;
+    Ref<GameObject> parentToys;
+    Ref<GameObject> animationPosition;
+    std::vector<Ref<GameObject>> positions;
+    std::vector<Ref<TableClothe>> clothes;
+    Ref<eng::TextLabel> textWord;
+    std::shared_ptr<eng::AudioClip> audioClipShowClothe;
+    Vec3 textOriginPosition{0, 0, 0};
+    bool isShowToy = false;
+    int lastToyID = 0;
+    Ref<TableClothe> lastToy;
+
+    void Init() override;
+    void Restart() override {}
+    void Exit() override;
+
+    Sequence createClothe();
+    void onTouchClothe(int id, TableClothe* tableClothe);
+    void animationUp();
+    void hideText();
+
+    void start() override;
+    bool wantsUpdate() const override { return false; }
+
+private:
+    void createToy(int positionIndex, int id);
+    // Ends a show at once: the table is being left while a toy is up or on its way back.
+    void endShowNow();
+    void lowerShownToy();
+    GameObject* mainCamera() const;
+
+    int lastToySortingOrder_ = 0;
+};
