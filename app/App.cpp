@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
 #include "app/Services.h"
@@ -51,7 +52,8 @@ int runApp(int argc, char** argv) {
         return 0;
     }
     eng::Assets::instance().setRoot(eng::Assets::locateRoot(argv[0]));
-    eng::Random::seed(o.seed.value_or(o.headless ? 0 : static_cast<uint64_t>(std::time(nullptr))));
+    uint64_t seed = o.seed.value_or(o.headless ? 0 : static_cast<uint64_t>(std::time(nullptr)));
+    eng::Random::seed(seed);
 
     std::vector<std::string> script;
     if (!o.script.empty()) {
@@ -77,7 +79,9 @@ int runApp(int argc, char** argv) {
     if (!scenes.loadSceneNow(first)) return 1;
 
     int code = 0;
-    if (!o.script.empty()) {
+    if (o.monkey) {
+        code = Monkey(engine, seed).run(o.seconds);
+    } else if (!o.script.empty()) {
         ScenarioRunner runner(engine);
         runner.setFile(o.script);
         runner.setLines(script);

@@ -64,6 +64,8 @@ bool readSvgSize(const std::string& text, Sprite& s) {
             s.height = bh;
         }
     }
+    // A length beyond any float (a long run of digits) gives no size rather than an endless one.
+    if (!std::isfinite(s.width) || !std::isfinite(s.height)) s.width = s.height = 0;
     return s.width > 0 && s.height > 0;
 }
 

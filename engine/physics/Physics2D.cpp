@@ -228,7 +228,15 @@ void Physics2D::updateMass(BodyRecord& r) {
         r.rb->mass = r.mass = md.mass;
         return;
     }
-    if (md.mass <= 0) return;
+    if (md.mass <= 0) {
+        // No enabled collider lends it a mass, yet the body keeps its own and still falls (Box2D
+        // would leave it weightless, hanging in the air).
+        md.mass = r.mass;
+        md.center = {0, 0};
+        md.I = 0;
+        r.body->SetMassData(&md);
+        return;
+    }
     md.I *= r.mass / md.mass;
     md.mass = r.mass;
     r.body->SetMassData(&md);

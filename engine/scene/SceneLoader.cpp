@@ -85,10 +85,12 @@ GameObject* buildInto(World& world, const json& obj, GameObject* parent, FileLoa
         ctx.error("", "expected an object description");
         return nullptr;
     }
-    std::string name = obj.value("name", std::string("GameObject"));
-    if (obj.contains("name") && !obj["name"].is_string()) name = "GameObject";
-    GameObject* go = world.createObject(name, parent);
+    // json::value() throws when the key holds another type; a name that is not text is reported.
+    auto named = obj.find("name");
+    bool nameIsText = named != obj.end() && named->is_string();
+    GameObject* go = world.createObject(nameIsText ? named->get<std::string>() : "GameObject", parent);
     ctx.at(go->path(), "");
+    if (named != obj.end() && !nameIsText) ctx.error("name", "expected a string");
 
     static const std::vector<std::string> known = {"name", "tag", "layer", "active", "position", "rotation",
                                                    "scale", "components", "children"};
@@ -176,7 +178,7 @@ GameObject* buildInto(World& world, const json& obj, GameObject* parent, FileLoa
 json SceneLoader::parse(const std::string& text, const std::string& sceneName) {
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
         Log::error("scene " + sceneName + ": not valid JSON: " + e.what());
         return json();
     }
@@ -306,7 +308,7 @@ void SceneManager::loadSceneList() {
             else Log::error("scene list scenes/list: scenes[" + std::to_string(i) + "]: expected a name");
         }
         names_ = std::move(names);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         Log::error(std::string("scene list scenes/list: not valid JSON: ") + e.what());
     }
 }

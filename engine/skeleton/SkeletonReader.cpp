@@ -41,7 +41,7 @@ std::shared_ptr<SkeletonData> SkeletonReader::read(const std::string& text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
         Log::error("skeleton " + name_ + ": not valid JSON: " + e.what());
         return data_;
     }

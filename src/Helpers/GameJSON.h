@@ -52,6 +52,9 @@ private:
         } catch (const nlohmann::json::parse_error& e) {
             eng::Log::error(path_ + ": at byte " + std::to_string(e.byte) + ": not JSON");
             return;
+        } catch (const nlohmann::json::exception& e) {  // a number beyond any double
+            eng::Log::error(path_ + ": " + e.what());
+            return;
         }
         frame_.version = labelOf(document, "version");
         frame_.name = labelOf(document, "name");

@@ -37,6 +37,9 @@ void MultilanguageStrings::read(const std::string& file) {
     } catch (const nlohmann::json::parse_error& e) {
         eng::Log::error(file + ": " + JsonShape::place(dataText, e.byte) + ": not JSON; the string table is empty");
         return;
+    } catch (const nlohmann::json::exception& e) {  // a number beyond any double
+        eng::Log::error(file + ": " + e.what() + "; the string table is empty");
+        return;
     }
     try {
         json = MultilanguagesStringJsonFrame::read(document);
