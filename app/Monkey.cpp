@@ -17,6 +17,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIButton.h"
+#include "minigames/market/Bills.h"
+#include "minigames/market/GameControllerMarket.h"
+#include "minigames/market/Scanner.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
 
@@ -542,20 +545,46 @@ bool Monkey::finish() {
     return finishRack() && finishCheckout();
 }
 
-// The checkout's payment cannot be played yet; while the checkout is the stand-in with a button
-// that moves on, that button takes the finish to the toy table.
+// At the checkout: the scanner is carried to each item that came in on the belt, then every bill
+// and coin of the wallet goes into the drawer, until the checkout hands over to the toy table.
 bool Monkey::finishCheckout() {
-    if (!waitFor(2.0f, [&] { return shownButton("Next") != nullptr; })) {
-        summary_.finish = "rack->checkout (its payment is not played yet)";
-        return true;
-    }
-    press(shownButton("Next"));
-    if (!waitFor(3.0f, [&] { return currentMinigame() == 2; })) {
-        fail("finish: the checkout's next button did not open the toy table");
+    auto* market = engine_.world().findObjectOfType<GameControllerMarket>();
+    if (!market || !market->scanner || !market->itemsParent || !market->wallet || !market->gameObjectCashBox) {
+        fail("finish: the checkout is not running or lacks its scanner, items, wallet or drawer");
         return false;
     }
-    summary_.finish = "rack->checkout->table";
-    return true;
+    double end = engine_.world().time() + 120.0;
+    while (engine_.world().time() < end) {
+        if (currentMinigame() == 2) {
+            summary_.finish = "rack->checkout->table";
+            return true;
+        }
+        eng::GameObject* target = nullptr;
+        Vec2 to;
+        if (!market->isWalletOpen()) {
+            for (auto& child : market->itemsParent->children())
+                if (child->activeInHierarchy() && !child->destroyPending()) {
+                    target = market->scanner->gameObject();
+                    to = child->transform()->position().xy();
+                    break;
+                }
+        } else {
+            std::vector<Bills*> money;
+            market->wallet->getComponentsInChildren<Bills>(money);
+            if (!money.empty()) {
+                target = money.front()->gameObject();
+                to = market->gameObjectCashBox->transform()->position().xy();
+            }
+        }
+        if (target) {
+            drag(target->transform()->position().xy(), to, FINISH_DRAG_FRAMES);
+            if (!waitFor(1.2f, nullptr)) return false;
+        } else if (!waitFor(0.25f, nullptr)) {
+            return false;
+        }
+    }
+    fail("finish: the checkout did not hand over to the toy table within 120 s");
+    return false;
 }
 
 bool Monkey::finishRack() {

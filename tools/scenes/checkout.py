@@ -1,17 +1,242 @@
-"""The checkout: counter, belt, cash register, scanner, bag, card and wallet."""
+"""The checkout: counter and belt, the cash register with its keypad, drawer and card, the hand
+scanner, the bag and the wallet.
+
+World units at the camera's start (0, 0): x -8.9 .. 8.9, y -5 .. 5. While the child pays the camera
+stands at (1.2, 0.11) and the wallet has taken the bag's place on the left.
+
+Sorting orders: counter 0, belt 1, drawer 2, drawer money 3, the last bill and coin paid 4, card 5,
+register 6, keys, drawer button and scanner holder 7, display 8, bag 9, items 10, bag front 11,
+bag sparkles 12, scanner 13, wallet 14, wallet money 30 and below (a held bill 40), a held drawer
+bill 20, the hand 30..31.
+"""
 from common import *
+
+CHECKOUT = "Game/Checkout"
+ITEM_PRICES = [10, 25, 20, 5, 30, 5, 15, 35]  # by item id; every total is a multiple of 5
+
+COUNTER_TOP = -1.75  # the lower edge of the counter's wooden top
+COUNTER = [0, COUNTER_TOP - (210 - 96) / 100.0, 0]  # that edge lies 96 px below the picture's top
+BELT = [-6.2, COUNTER_TOP + 0.36, 0]
+BELT_SCALE = 0.8
+ITEM_Y = COUNTER_TOP + 1.5  # the garments stand on the belt
+ITEM_PICTURE_SCALE = 0.6  # the code shows the items at 1.5: 220 px * 0.6 * 1.5 is about 2 units
+
+# The register (760 x 720 px) stands on the counter at the right, its top under the screen's edge,
+# clear of the title. Its keys are 1.1 units with 0.16 between them, centred on the keypad recess
+# (500 x 500 px at (40, 180) from the picture's top-left corner).
+REGISTER_SCALE = 0.9
+REGISTER = [8.85 - 3.8 * REGISTER_SCALE, 4.75 - 3.6 * REGISTER_SCALE, 0]
+KEY_SIZE = 1.1
+KEY_GAP = 0.16
+KEY_SCALE = KEY_SIZE / 1.2 / REGISTER_SCALE  # the key pictures are 120 px
+# The grid is a little larger than the recess at this scale; it sits a hair low, clear of the screen.
+KEYPAD_CENTRE = [(290 - 380) / 100.0, (360 - 436) / 100.0]
+# Row by row as the child sees them, with the key number the controller takes.
+KEYPAD = [
+    [("key_7", 7), ("key_8", 8), ("key_9", 9), ("key_div", 15)],
+    [("key_4", 4), ("key_5", 5), ("key_6", 6), ("key_mul", 14)],
+    [("key_1", 1), ("key_2", 2), ("key_3", 3), ("key_minus", 13)],
+    [("key_0", 0), ("key_dot", 10), ("key_eq", 11), ("key_plus", 12)],
+]
+DISPLAY = [0, (360 - 90) / 100.0, 0]  # the screen's middle, 90 px below the top
+DRAWER_BUTTON = [(650 - 380) / 100.0, (360 - 430) / 100.0, 0]  # in the round socket
+REGISTER_BOTTOM = REGISTER[1] - (700 - 360) / 100.0 * REGISTER_SCALE
+
+# The drawer slides out below the register: closed at local y -1.06 it shows only its lip between
+# the register's feet, open at -2.52 it hangs over the counter's front with its money in sight.
+DRAWER_PICTURE_SCALE = 0.72
+DRAWER_SLOT = [REGISTER[0] + (KEYPAD_CENTRE[0] + 0.2) * REGISTER_SCALE, REGISTER_BOTTOM - 0.16 + 0.72 + 1.06, 0]
+DRAWER_MONEY_SCALE = 0.55
+TRAY_Y = 0.34  # the tray's middle, 26 px above the drawer picture's
+# Drawer money in the scale of the money (x in those units): a bill over the first two trays and a
+# coin in the last; the middle trays take the last bill and coin paid.
+DRAWER_MONEY = [("bill_50", -2.96), ("coin_10", 3.69)]
+PAID_BILL = [0, TRAY_Y, 0]
+PAID_COIN = [2.2, TRAY_Y, 0]
+CARD = [7.95, -3.9, 0]  # on the counter's front; a swipe takes it behind the register
+
+SCANNER = [0.55, COUNTER_TOP + 1.7, 0]
+SCANNER_SCALE = 0.7
+SCANNER_HOLDER = [0.45, COUNTER_TOP + 0.45, 0]
+
+# Items jump 1.5 below the bag's origin, which sits in the bag's mouth; at the bag's 1.8 scale its
+# pictures are 0.9 of their size.
+BAG = [-1.6, -2.5, 0]
+BAG_SCALE = 1.7992
+BAG_PICTURE = [0, -1.0 / BAG_SCALE, 0]
+BAG_PICTURE_SCALE = 0.5
+
+# The wallet stops at world x -8.54; its picture (900 x 330 px) lies to the right of its origin so it
+# fills the left of the payment view. Slots at x 100, 240, ... 800 px, y 165 px of the picture.
+WALLET = [-8.0, -0.62, 0]
+WALLET_SCALE = 0.85
+WALLET_PICTURE_X = 5.72
+SLOT_X = [WALLET_PICTURE_X + (x - 450) / 100.0 for x in (100, 240, 380, 520, 660, 800)]
+# The code makes each bill at 1.5 in its slot's units: bills 0.55, coins 0.75 of that.
+SLOT_SCALE = [0.55, 0.55, 0.55, 0.55, 0.75, 0.75]
+MONEY = ["money/bill_200", "money/bill_100", "money/bill_50", "money/bill_20", "money/coin_10", "money/coin_5"]
+BILLS_LAYER = 8  # the layer named "Bills"
+
+
+def item_template(i):
+    return obj("Clothe%d" % i, [
+        {"type": "BoxCollider2D", "size": [1.5, 1.5]},
+        {"type": "Clothes"},
+    ], [obj("Picture", [sprite("clothes/clothe_%d" % i, 10)], scale=ITEM_PICTURE_SCALE)],
+        position=[0, ITEM_Y, 0], tag="ItemClothe", active=False)
+
+
+def key(name, number, column, row):
+    x = KEYPAD_CENTRE[0] + (column - 1.5) * (KEY_SIZE + KEY_GAP) / REGISTER_SCALE
+    y = KEYPAD_CENTRE[1] - (row - 1.5) * (KEY_SIZE + KEY_GAP) / REGISTER_SCALE
+    return obj("Key_" + name[4:], [
+        {"type": "SkeletonAnimation", "skeleton": "skeletons/button", "animation": "idle", "loop": True,
+         "sortingOrder": 7},
+        {"type": "BoxCollider2D", "size": [1.2, 1.2]},
+        {"type": "ButtonWorld", "buttonType": "SkeletalAnimation", "time": 0.12,
+         "faceSprite": "sprites/checkout/" + name,
+         "onTouched": [action(CHECKOUT, "GameControllerMarket", "pressKey", number)]},
+    ], position=[round(x, 3), round(y, 3), 0], scale=round(KEY_SCALE, 4))
+
+
+def register():
+    keys = [key(name, number, c, r) for r, row in enumerate(KEYPAD) for c, (name, number) in enumerate(row)]
+    display = obj("Display", [{"type": "TextLabel", "text": "$0", "size": 0.72, "color": "#B2F2BB",
+                               "sortingOrder": 8}], position=DISPLAY)
+    button = obj("DrawerButton", [
+        sprite("checkout/drawer_button", 7),
+        {"type": "BoxCollider2D", "size": [1.3, 1.3]},
+        source("sounds/key_click", volume=0.8),
+        {"type": "ButtonWorld", "buttonType": "ScaleAnimation", "scale": 1.15, "time": 0.1,
+         "onTouched": [action(CHECKOUT, "GameControllerMarket", "buttonOpenBox")]},
+    ], position=DRAWER_BUTTON, scale=1.1)
+    return obj("Register", [sprite("checkout/register_body", 6)], [display, button] + keys, position=REGISTER,
+               scale=REGISTER_SCALE)
+
+
+def drawer():
+    money = [obj(name.capitalize().replace("_", ""), [sprite("money/" + name, 3), {"type": "FixedBills"}],
+                 position=[x, TRAY_Y, 0], tag="FixedBills") for name, x in DRAWER_MONEY]
+    paid = [
+        obj("PaidBill", [sprite("money/bill_20", 4)], position=PAID_BILL, active=False),
+        obj("PaidCoin", [sprite("money/coin_5", 4)], position=PAID_COIN, active=False),
+    ]
+    box = obj("CashBox", [], [
+        obj("Picture", [sprite("checkout/drawer", 2)], scale=DRAWER_PICTURE_SCALE),
+        obj("Money", [], money + paid, scale=DRAWER_MONEY_SCALE),
+    ], position=[0, -1.06, 0])
+    return obj("DrawerSlot", [], [box], position=DRAWER_SLOT)
+
+
+def card():
+    return obj("Card", [
+        {"type": "BoxCollider2D", "size": [1.6, 1.05]},
+        {"type": "ButtonWorld", "buttonType": "None", "time": 0,
+         "onTouched": [action(CHECKOUT, "GameControllerMarket", "passCreditCard")]},
+    ], [obj("Picture", [sprite("checkout/credit_card", 5)], scale=0.5)], position=CARD, rotation=[0, 0, 8])
+
+
+def scanner():
+    scan = obj("Scanner", [
+        sprite("checkout/scanner", 13),
+        {"type": "BoxCollider2D", "size": [2.3, 3.0], "offset": [0, 0]},
+        source("sounds/scanner_beep"),
+        {"type": "Scanner", "bag": CHECKOUT + "/Bag", "audioClipOnToyEnter": "sounds/cart_deposit",
+         "audioSourceSecond": CHECKOUT + "/ScannerSound",
+         "particleSystemBagEnter": CHECKOUT + "/Bag/Sparkles"},
+    ], scale=SCANNER_SCALE, tag="Scanner")
+    return obj("ScannerHandle", [], [scan], position=SCANNER)
+
+
+def bag():
+    return obj("Bag", [], [
+        obj("Back", [sprite("checkout/bag", 9)], position=BAG_PICTURE, scale=BAG_PICTURE_SCALE),
+        obj("Front", [sprite("checkout/bag_front", 11)], position=BAG_PICTURE, scale=BAG_PICTURE_SCALE),
+        obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 12},
+                         {"type": "ParticleLook", "preset": "sparkles"}], position=[0, -0.2, 0]),
+    ], position=BAG, scale=[BAG_SCALE, BAG_SCALE, 1])
+
+
+def wallet():
+    slots = [obj("Slot%d" % i, [], position=[round(x, 3), 0, 0], scale=SLOT_SCALE[i]) for i, x in enumerate(SLOT_X)]
+    for s in slots:
+        s["layer"] = BILLS_LAYER
+    # The slots must stay the first six children.
+    picture = obj("Picture", [sprite("checkout/wallet", 14)], position=[WALLET_PICTURE_X, 0, 0])
+    return obj("Wallet", [], slots + [picture], position=WALLET, scale=WALLET_SCALE, active=False)
+
+
+def hand():
+    return obj("Hand", [], [
+        obj("Carried", [sprite("checkout/scanner", 30, "#FFFFFFCC")], scale=0.55),
+        obj("Picture", [sprite("ui/hand", 31)], position=[0.55, -0.75, 0]),
+    ], active=False)
 
 
 def checkout():
-    return obj("Checkout", [source(), {"type": "GameControllerMainTest", "minigamePanel": "UI/CheckoutPanel"}], [
-        obj("Counter", [sprite("checkout/counter", 0)], position=[0, -3.1, 0]),
-        obj("Register", [sprite("checkout/register_body", 2)], position=[4.3, 0.2, 0], scale=0.8),
-        obj("Bag", [sprite("checkout/bag", 3)], position=[-1.5, -0.9, 0], scale=0.8),
+    controller = {
+        "type": "GameControllerMarket",
+        "minigamePanel": "UI/CheckoutPanel",
+        "audioSourceKey": CHECKOUT + "/KeyClick",
+        "textDisplay": CHECKOUT + "/Register/Display",
+        "gameObjectCashBox": CHECKOUT + "/DrawerSlot/CashBox",
+        "gameObjectCreditCard": CHECKOUT + "/Card",
+        "scanner": CHECKOUT + "/ScannerHandle/Scanner",
+        "clothes": [CHECKOUT + "/Templates/Clothe%d" % i for i in range(len(ITEM_PRICES))],
+        "pricesClothes": ITEM_PRICES,
+        "itemsParent": CHECKOUT + "/Items",
+        "handTuto": CHECKOUT + "/Hand",
+        "wallet": CHECKOUT + "/Wallet",
+        "shoppingBag": CHECKOUT + "/Bag",
+        "spriteRendererBill": CHECKOUT + "/DrawerSlot/CashBox/Money/PaidBill",
+        "spriteRendererCoin": CHECKOUT + "/DrawerSlot/CashBox/Money/PaidCoin",
+        "camera": "Main Camera",
+        "spritesBills": ["sprites/" + m for m in MONEY],
+        "fadeTransition": CHECKOUT + "/CheckoutFade",
+        "audioClipOpenCashRegister": "sounds/drawer_open",
+        "audioClipCloseCashRegister": "sounds/drawer_close",
+        "audioClipTransition": "sounds/whoosh",
+        "audioClipPickScanner": "sounds/pick_up",
+        "audioClipBackScanner": "sounds/drop",
+        "audioClipSlide": "sounds/card_swipe",
+        "audioClipTakeBill": "sounds/bill_take",
+        "audioClipDepositBill": "sounds/bill_deposit",
+        "audioClipDropBill": "sounds/bill_drop",
+        "clothesPriceSound": ["MultilangSounds/ENG/price_%d" % i for i in range(len(ITEM_PRICES))],
+        "audioSourceMotorBand": CHECKOUT + "/BeltSound",
+        "audioSourceSecond": CHECKOUT + "/SecondSound",
+        "audioSourceThird": CHECKOUT + "/ThirdSound",
+        "audioSourceVoice": CHECKOUT + "/Voice",
+    }
+    return obj("Checkout", [{"type": "TouchHandler"}, source(), controller], [
+        obj("SecondSound", [source(volume=0.8)]),
+        obj("ThirdSound", [source()]),
+        obj("Voice", [source()]),
+        obj("KeyClick", [source("sounds/key_click", volume=0.8)]),
+        obj("BeltSound", [source("sounds/conveyor_loop", volume=0.5)]),
+        obj("ScannerSound", [source(volume=0.9)]),
+        obj("Counter", [sprite("checkout/counter", 0)], position=COUNTER),
+        # While the child pays, the camera looks 1.2 further right than the shop's backdrop and
+        # counter reach: a mirrored backdrop and a second counter carry them on.
+        obj("CounterRight", [sprite("checkout/counter", 0)], position=[18, COUNTER[1], 0]),
+        obj("BackdropRight", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[17.8, 0, 0]),
+        obj("Belt", [sprite("checkout/belt", 1)], position=BELT, scale=BELT_SCALE),
+        drawer(),
+        card(),
+        register(),
+        obj("ScannerHolder", [sprite("checkout/scanner_holder", 7)], position=SCANNER_HOLDER, scale=0.75),
+        bag(),
+        obj("Items"),
+        scanner(),
+        wallet(),
+        hand(),
+        # Moved out of the checkout when it starts, so the curtain outlives the switch to the table.
+        obj("CheckoutFade", [{"type": "FadeLocalTransition", "fadeOutTexture": "sprites/ui/curtain",
+                              "fadeSpeed": 0.8}]),
+        obj("Templates", [], [item_template(i) for i in range(len(ITEM_PRICES))], active=False),
     ], active=False)
 
 
 def panel_extra():
-    next_button = obj("Next", [rect([1, 0], [1, 0], [1, 0], [180, 180], [-40, 40]),
-                               {"type": "UIImage", "sprite": "sprites/checkout/drawer_button"},
-                               {"type": "UIButton", "onClick": [action("Game", "Game", "selectGame", 2)]}])
-    return [next_button]
+    # The checkout ends when the child has paid; the panel keeps only its title and home button.
+    return []

@@ -1,3 +1,22 @@
 #include "minigames/market/Bills.h"
 
 TOYSHOP_REGISTER(Bills)
+
+void Bills::awake() {
+    spriteRenderer = gameObject()->addComponent<eng::SpriteRenderer>();
+    boxCollider2D = gameObject()->addComponent<eng::BoxCollider2D>();
+    originPosition = transform()->localPosition();
+    gameObject()->setActive(true);
+    gameObject()->setLayer(LAYER_BILLS);
+    gameObject()->setTag("Bills");
+    originSortingOrder = spriteRenderer->sortingOrder;
+}
+
+void Bills::touch() {
+    if (spriteRenderer) spriteRenderer->sortingOrder = SORTING_ORDER_HELD;
+}
+
+void Bills::updateColliderSize() {
+    if (!boxCollider2D || !spriteRenderer || !spriteRenderer->sprite) return;
+    boxCollider2D->size = {spriteRenderer->sprite->worldWidth(), spriteRenderer->sprite->worldHeight()};
+}

@@ -1,9 +1,32 @@
 #pragma once
 #include "GameCommon.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 
-// A bill or coin of the wallet that the child drags into the cash drawer; its behaviour comes with the payment.
+// A bill or coin of the wallet. The checkout makes one object per bill and names it after its
+// value ("bill-20"); the component gives the object its picture, collider, layer and tag.
 class Bills : public Component {
 public:
     TOYSHOP_COMPONENT(Bills)
+
+    // The layer of the wallet's money (the game has no layer names: this number stands for "Bills").
+    static constexpr int LAYER_BILLS = 8;
+    static constexpr int SORTING_ORDER_HELD = 40;
+
+private:
+    Vec3 originPosition{0, 0, 0};
+    Ref<eng::BoxCollider2D> boxCollider2D;
+    Ref<eng::SpriteRenderer> spriteRenderer;
+    int originSortingOrder = 0;
+    int id = 0;
+
+public:
+    void touch();
+    eng::SpriteRenderer* getSpriteRenderer() const { return spriteRenderer.get(); }
+    void updateColliderSize();
+    void setID(int newId) { id = newId; }
+    int getID() const { return id; }
+
+    void awake() override;
     bool wantsUpdate() const override { return false; }
 };

@@ -1,9 +1,34 @@
 #pragma once
 #include "GameCommon.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 
-// A bill lying in the open cash drawer; its behaviour comes with the payment.
+// A bill lying in the cash drawer. While the drawer is open the child may take it; let go, it
+// falls, and once it is out of sight below the screen it pops back into its place.
 class FixedBills : public Component {
 public:
     TOYSHOP_COMPONENT(FixedBills)
-    bool wantsUpdate() const override { return false; }
+
+    static constexpr int SORTING_ORDER_HELD = 20;
+    // Screen pixels below the bottom edge at which a falling bill goes home.
+    static constexpr float RESET_SCREEN_Y = -100;
+    static constexpr float POP_SECONDS = 0.5f;
+
+private:
+    Vec3 originPosition{0, 0, 0};
+    Ref<eng::Rigidbody2D> rigidbody2D;
+    Ref<eng::BoxCollider2D> boxCollider2D;
+    Ref<eng::SpriteRenderer> spriteRenderer;
+    int originSortingOrder = 0;
+
+public:
+    void touch();
+    void free();
+    void reset();
+    eng::SpriteRenderer* getSpriteRenderer() const { return spriteRenderer.get(); }
+    void updateColliderSize();
+
+    void awake() override;
+    void update() override;
 };

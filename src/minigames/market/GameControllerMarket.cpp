@@ -1,8 +1,19 @@
 #include "minigames/market/GameControllerMarket.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include "Model/MusicManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Tweens.h"
+#include "input/TouchHandler.h"
+#include "minigames/rack/Clothes.h"
+#include "minigames/rack/GameControllerCashRegister.h"
+#include "shell/Game.h"
 
 TOYSHOP_REGISTER(GameControllerMarket)
 
@@ -16,6 +27,47 @@ constexpr float CENTS_THRESHOLD = 0.001f;
 constexpr int KEY_DECIMAL_POINT = 10;
 constexpr int KEY_EQUALS = 11;
 constexpr int KEY_LAST = 15;
+
+const Vec3 CAMERA_HOME{0, 0, -10};
+const Vec3 CAMERA_PAYING{1.2f, 0.11f, -10};
+constexpr float CAMERA_SECONDS = 0.5f;
+constexpr float WALLET_SECONDS = 0.5f;
+constexpr float WALLET_WAIT_SECONDS = 2.0f;
+
+constexpr float SCANNER_PULSE_SCALE = 1.08f;
+constexpr float SCANNER_PULSE_SECONDS = 0.8f;
+constexpr float SCANNER_PULSE_DELAY = 2.0f;
+constexpr float SCANNER_PULSE_DELAY_AFTER_USE = 1.5f;
+
+constexpr float HAND_ABOVE_ITEM = 1.0f;
+constexpr float HAND_SECONDS = 2.2f;
+constexpr int HAND_LOOPS = 3;
+constexpr float HAND_DELAY = 3.0f;
+
+const Vec3 CARD_READER{6.16f, -1.27f, 0};
+constexpr float CARD_SECONDS = 0.6f;
+constexpr float CARD_BACK_WAIT = 2.0f;
+constexpr float CARD_POP_SECONDS = 0.2f;
+
+const Vec3 BILL_SCALE{1.5f, 1.5f, 1.5f};
+constexpr float BILL_SPACING = 0.1f;
+constexpr int BILL_FIRST_SORTING_ORDER = 30;
+constexpr int WALLET_SLOTS = 6;
+constexpr float BILL_JUMP_HEIGHT = 1.0f;
+constexpr float BILL_JUMP_SECONDS = 0.5f;
+constexpr int FIRST_COIN_ID = 4;
+
+constexpr int MINIGAME_TABLE = 2;
+
+// The value a wallet bill carries in its name: "bill-20" is worth 20.
+int valueInName(const std::string& name) {
+    int v = 0;
+    for (char c : name)
+        if (std::isdigit(static_cast<unsigned char>(c))) v = v * 10 + (c - '0');
+    return v;
+}
+
+Vec3 flat(Vec3 p) { return {p.x, p.y, 0}; }
 
 // Adds one to a string of decimal digits.
 void incrementDigits(std::string& digits) {
@@ -65,15 +117,432 @@ void GameControllerMarket::describe(eng::Fields<GameControllerMarket>& f) {
     f("audioSourceVoice", &GameControllerMarket::audioSourceVoice);
     f.op("pressKey", &GameControllerMarket::pressKey);
     f.op("resetCashRegister", &GameControllerMarket::resetCashRegister);
+    f.op("buttonOpenBox", &GameControllerMarket::buttonOpenBox);
+    f.op("passCreditCard", &GameControllerMarket::passCreditCard);
+    f.op("enterClothe", &GameControllerMarket::enterClothe);
+}
+
+void GameControllerMarket::start() {
+    MinigameBaseController::start();
+    touchHandler = getComponent<TouchHandler>();
+    if (!touchHandler) {
+        eng::Log::error(gameObject()->path() + ": GameControllerMarket needs a TouchHandler on its object");
+    } else {
+        touchHandler->touchBegan.add(this, &GameControllerMarket::onTouchBegan);
+        touchHandler->touchMoved.add(this, &GameControllerMarket::onTouchMoved);
+        touchHandler->touchEnded.add(this, &GameControllerMarket::onTouchEnded);
+    }
+    // The curtain that ends the checkout must outlive it: the toy table starts while the screen
+    // is covered, and that switch deactivates everything below the checkout.
+    if (fadeTransition) {
+        for (GameObject* o = fadeTransition->gameObject()->parent(); o; o = o->parent())
+            if (o == gameObject()) {
+                fadeTransition->transform()->setParent(nullptr, true);
+                break;
+            }
+    }
 }
 
 void GameControllerMarket::Init() {
     setActive(true);
+    actualOperation = Operation::None;
+    displayValue = 0;
+    decimalCounter = 0;
+    boxIsOpen = false;
+    counterClothes = 0;
+    if (scanner) {
+        Ref<GameControllerMarket> self(this);
+        scanner->setOnCheckClothe([self](Clothes& c) {
+            if (self) self->scanClothe(c);
+        });
+        scanner->setOnDepositClothe([self] {
+            if (self) self->depositClothe();
+        });
+    }
+    pulseScanner(SCANNER_PULSE_DELAY);
+    enterClothe();
+    if (scanner) scannerOriginPosition = scanner->transform()->position();
+    if (gameObjectCreditCard) creditCardOriginPosition = gameObjectCreditCard->transform()->position();
     originalValue = 0;
-    resetCashRegister();
+    lastValue = 0;
+    isOperation = false;
+    show("$0");
+    if (gameObjectCashBox) {
+        Vec3 p = gameObjectCashBox->transform()->localPosition();
+        gameObjectCashBox->transform()->setLocalPosition({p.x, BOX_POS_Y, p.z});
+    }
+    if (gameObjectCreditCard) {
+        gameObjectCreditCard->setActive(true);
+        gameObjectCreditCard->transform()->setPosition(creditCardOriginPosition);
+    }
+    if (Model::MusicManager::instance) Model::MusicManager::instance->playTrack(0, 0);
+    if (handTuto) handTuto->setActive(false);
+    if (shoppingBag) shoppingBag->setActive(true);
+    if (wallet) {
+        wallet->setActive(false);
+        Vec3 p = wallet->transform()->position();
+        wallet->transform()->setPosition({WALLET_HIDDEN_X, p.y, 0});
+    }
+    walletIsOpen = false;
+    if (camera) camera->transform()->setPosition(CAMERA_HOME);
+    if (spriteRendererBill) spriteRendererBill->gameObject()->setActive(false);
+    if (spriteRendererCoin) spriteRendererCoin->gameObject()->setActive(false);
 }
 
-void GameControllerMarket::Exit() { setActive(false); }
+void GameControllerMarket::Exit() {
+    // A scanner held or a card on its way when the child leaves goes back to its place, so the
+    // next visit finds both at rest; a bill in the air is dropped rather than paid.
+    putBackScanner();
+    putBackCard();
+    auto& tweens = eng::Tweens::of(*world());
+    if (billMoved) tweens.kill(billMoved->gameObject());
+    billMoved.reset();
+    fixedBillMoved.reset();
+    if (gameObjectCashBox && tweens.kill(gameObjectCashBox.get()) > 0) boxIsOping = false;
+    setActive(false);
+    if (camera) camera->transform()->setPosition(CAMERA_HOME);
+    if (itemsParent)
+        for (auto& child : itemsParent->children()) world()->destroy(child.get());
+    stopSequence("resetCreditCard");
+}
+
+void GameControllerMarket::putBackScanner() {
+    if (!moveScanner) return;
+    moveScanner = false;
+    if (GameObject* handle = scannerHandle()) handle->transform()->setPosition(scannerOriginPosition);
+}
+
+void GameControllerMarket::putBackCard() {
+    if (!gameObjectCreditCard) return;
+    eng::Tweens::of(*world()).kill(gameObjectCreditCard.get());
+    gameObjectCreditCard->transform()->setPosition(creditCardOriginPosition);
+    gameObjectCreditCard->transform()->setLocalScale({1, 1, 0});
+}
+
+GameObject* GameControllerMarket::scannerHandle() const {
+    return scanner ? scanner->gameObject()->parent() : nullptr;
+}
+
+void GameControllerMarket::pulseScanner(float delay) {
+    GameObject* handle = scannerHandle();
+    if (!handle) return;
+    eng::Tweens::of(*world())
+        .scale(handle, SCANNER_PULSE_SCALE, SCANNER_PULSE_SECONDS)
+        ->setEase(eng::Ease::InOutSine)
+        ->setLoops(-1, eng::LoopType::Yoyo)
+        ->setDelay(delay);
+}
+
+// ---- items on the belt ------------------------------------------------------------------------
+
+void GameControllerMarket::enterClothe() {
+    auto& sequence = GameControllerCashRegister::clotheSequence;
+    if (counterClothes == 0 && sequence[0] == -1) return;  // an empty cart: nothing to scan
+    if (counterClothes >= static_cast<int>(sequence.size()) || sequence[static_cast<size_t>(counterClothes)] == -1) {
+        walletIsOpen = true;
+        if (minigamePanel) minigamePanel->setActive(false);
+        return;
+    }
+    int id = sequence[static_cast<size_t>(counterClothes)];
+    GameObject* tmpl = id >= 0 && id < static_cast<int>(clothes.size()) ? clothes[static_cast<size_t>(id)].get() : nullptr;
+    if (!tmpl || !itemsParent) {
+        eng::Log::error(gameObject()->path() + ": GameControllerMarket: no item template or itemsParent for item id " +
+                        std::to_string(id));
+    } else {
+        GameObject* item = eng::instantiate(tmpl, itemsParent.get());
+        if (auto* c = item->getComponent<Clothes>()) c->setClotheID(id);
+        if (auto* box = item->getComponent<eng::BoxCollider2D>()) box->setTrigger(false);
+        Vec3 p = item->transform()->position();
+        item->transform()->setPosition({ITEM_START_X, p.y, 0});
+        item->transform()->setLocalScale({1.5f, 1.5f, 1});
+        item->setActive(true);
+        if (audioSourceMotorBand) audioSourceMotorBand->play();
+        Ref<GameControllerMarket> self(this);
+        Ref<GameObject> riding(item);
+        eng::Tweens::of(*world()).moveX(item, ITEM_COUNTER_X, ITEM_RIDE_SECONDS)->onComplete([self, riding] {
+            if (self && riding) self->arrive(riding.get());
+        });
+    }
+    sequence[static_cast<size_t>(counterClothes)] = -1;
+    ++counterClothes;
+}
+
+void GameControllerMarket::arrive(GameObject* item) {
+    if (auto* box = item->getComponent<eng::BoxCollider2D>()) box->setTrigger(true);
+    if (moveScanner) return;
+    showHandFor(item);
+}
+
+void GameControllerMarket::showHandFor(GameObject* item) {
+    if (!handTuto || !scanner) return;
+    auto& tweens = eng::Tweens::of(*world());
+    tweens.kill(handTuto.get());
+    handTuto->transform()->setPosition(flat(scanner->transform()->position()));
+    Vec3 to = item->transform()->position();
+    Ref<GameObject> hand = handTuto;
+    tweens.move(handTuto.get(), {to.x, to.y + HAND_ABOVE_ITEM, 0}, HAND_SECONDS)
+        ->setEase(eng::Ease::InOutSine)
+        ->setLoops(HAND_LOOPS, eng::LoopType::Restart)
+        ->setDelay(HAND_DELAY)
+        ->onStart([hand] {
+            if (hand) hand->setActive(true);
+        })
+        ->onComplete([hand] {
+            if (hand) hand->setActive(false);
+        });
+}
+
+void GameControllerMarket::scanClothe(Clothes& clothe) {
+    int id = clothe.getClotheID();
+    enterClothe();
+    playAudioClip(audioClipTransition);
+    float price = id >= 0 && id < static_cast<int>(pricesClothes.size()) ? pricesClothes[static_cast<size_t>(id)] : 0;
+    if (id < 0 || id >= static_cast<int>(pricesClothes.size()))
+        eng::Log::error(gameObject()->path() + ": GameControllerMarket.pricesClothes has no price for item id " +
+                        std::to_string(id));
+    pressOperation(Operation::Addition);
+    setNumber(price);
+    pressOperation(Operation::Addition);
+    if (id >= 0 && id < static_cast<int>(clothesPriceSound.size()))
+        playVoiceAudioClip(clothesPriceSound[static_cast<size_t>(id)]);
+    originalValue += price;
+}
+
+void GameControllerMarket::depositClothe() {
+    // Only the wait after the latest landing counts, so the wallet comes 2 s after the last item
+    // is in the bag and never twice.
+    stopSequence("showWallet");
+    startSequence("showWallet", &GameControllerMarket::showWallet);
+}
+
+// ---- touches ----------------------------------------------------------------------------------
+
+void GameControllerMarket::onTouchBegan(int, Vec2 p) {
+    touchOn = world()->service<eng::Physics2D>().raycast(p, {0, 0}, 0);
+    if (!touchOn.collider) return;
+    GameObject* hit = touchOn.collider->gameObject();
+    auto& tweens = eng::Tweens::of(*world());
+    if (hit->compareTag("Scanner") && !walletIsOpen) {
+        GameObject* handle = scannerHandle();
+        if (!handle) return;
+        moveScanner = true;
+        handle->transform()->setPosition({p.x, p.y, 0});
+        tweens.kill(handle);
+        handle->transform()->setLocalScale({1, 1, 1});
+        playSecondAudioClip(audioClipPickScanner);
+        if (handTuto) {
+            handTuto->setActive(false);
+            tweens.kill(handTuto.get());
+        }
+    } else if (hit->compareTag("Bills") && !billMoved) {
+        billMoved = hit->getComponent<Bills>();
+        if (!billMoved) return;
+        hit->transform()->setPosition({p.x, p.y, 0});
+        billMoved->touch();
+        playSecondAudioClip(audioClipTakeBill);
+    } else if (hit->compareTag("FixedBills") && boxIsOpen && !walletIsOpen) {
+        fixedBillMoved = hit->getComponent<FixedBills>();
+        if (!fixedBillMoved) return;
+        hit->transform()->setPosition({p.x, p.y, 0});
+        fixedBillMoved->touch();
+        playSecondAudioClip(audioClipTakeBill);
+    }
+}
+
+void GameControllerMarket::onTouchMoved(int, Vec2 p) {
+    if (moveScanner)
+        if (GameObject* handle = scannerHandle()) handle->transform()->setPosition({p.x, p.y, 0});
+    // A bill still jumping into the drawer is no longer the finger's.
+    if (billMoved && !eng::Tweens::of(*world()).isTweening(billMoved->gameObject()))
+        billMoved->transform()->setPosition({p.x, p.y, 0});
+    if (fixedBillMoved) fixedBillMoved->transform()->setPosition({p.x, p.y, 0});
+}
+
+void GameControllerMarket::onTouchEnded(int, Vec2 p) {
+    if (moveScanner) {
+        if (GameObject* handle = scannerHandle()) handle->transform()->setPosition(scannerOriginPosition);
+        moveScanner = false;
+        playSecondAudioClip(audioClipBackScanner);
+        pulseScanner(SCANNER_PULSE_DELAY_AFTER_USE);
+    }
+    auto& tweens = eng::Tweens::of(*world());
+    if (billMoved && !tweens.isTweening(billMoved->gameObject())) {
+        GameObject* bill = billMoved->gameObject();
+        tweens.kill(bill);
+        Vec3 drawer = gameObjectCashBox ? flat(gameObjectCashBox->transform()->position()) : flat(bill->transform()->position());
+        Ref<GameControllerMarket> self(this);
+        Ref<Bills> flying = billMoved;
+        tweens.jump(bill, drawer, BILL_JUMP_HEIGHT, 1, BILL_JUMP_SECONDS)->onComplete([self, flying] {
+            if (self && flying) self->payBill(flying.get());
+        });
+    }
+    if (fixedBillMoved) {
+        fixedBillMoved->transform()->setPosition({p.x, p.y, 0});
+        fixedBillMoved->free();
+        fixedBillMoved.reset();
+        playThirdAudioClip(audioClipDropBill);
+    }
+}
+
+// ---- the drawer and the card ------------------------------------------------------------------
+
+void GameControllerMarket::buttonOpenBox() {
+    if (!walletIsOpen) openBox(false);
+}
+
+void GameControllerMarket::openBox(bool onlyOpen) {
+    if (boxIsOping) return;
+    if (boxIsOpen && onlyOpen) return;
+    if (!gameObjectCashBox) return;
+    boxIsOping = true;
+    Ref<GameControllerMarket> self(this);
+    auto& tweens = eng::Tweens::of(*world());
+    if (boxIsOpen) {
+        playAudioClip(audioClipCloseCashRegister);
+        tweens.moveLocalY(gameObjectCashBox.get(), BOX_POS_Y, BOX_SECONDS)->setEase(eng::Ease::InSine)->onComplete([self] {
+            if (!self) return;
+            self->boxIsOpen = false;
+            self->boxIsOping = false;
+        });
+    } else {
+        playAudioClip(audioClipOpenCashRegister);
+        tweens.moveLocalY(gameObjectCashBox.get(), BOX_OPEN_POS_Y, BOX_SECONDS)
+            ->setEase(eng::Ease::OutBounce)
+            ->onComplete([self] {
+                if (!self) return;
+                self->boxIsOpen = true;
+                self->boxIsOping = false;
+            });
+    }
+}
+
+void GameControllerMarket::passCreditCard() {
+    playThirdAudioClip(audioClipSlide);
+    if (!gameObjectCreditCard) return;
+    auto& tweens = eng::Tweens::of(*world());
+    GameObject* card = gameObjectCreditCard.get();
+    tweens.kill(card);
+    card->transform()->setLocalScale({1, 1, 0});
+    Ref<GameControllerMarket> self(this);
+    tweens.move(card, CARD_READER, CARD_SECONDS)->setEase(eng::Ease::InOutSine)->onComplete([self] {
+        if (!self || !self->gameObjectCreditCard) return;
+        self->openBox(true);
+        self->gameObjectCreditCard->setActive(false);
+        self->gameObjectCreditCard->transform()->setPosition(self->creditCardOriginPosition);
+        self->startSequence("resetCreditCard", &GameControllerMarket::resetCreditCard);
+    });
+}
+
+Sequence GameControllerMarket::resetCreditCard() {
+    co_await eng::wait(CARD_BACK_WAIT);
+    if (!gameObjectCreditCard) co_return;
+    GameObject* card = gameObjectCreditCard.get();
+    card->setActive(true);
+    card->transform()->setPosition(creditCardOriginPosition);
+    card->transform()->setLocalScale({0.2f, 0.2f, 0});
+    eng::Tweens::of(*world()).scale(card, Vec3{1, 1, 0}, CARD_POP_SECONDS);
+}
+
+// ---- paying -----------------------------------------------------------------------------------
+
+Sequence GameControllerMarket::showWallet() {
+    co_await eng::wait(WALLET_WAIT_SECONDS);
+    if (!walletIsOpen || !(displayValue > 0)) co_return;
+    auto& tweens = eng::Tweens::of(*world());
+    if (shoppingBag) shoppingBag->setActive(false);
+    if (wallet) {
+        wallet->setActive(true);
+        tweens.moveX(wallet.get(), WALLET_X, WALLET_SECONDS);
+    }
+    if (camera) tweens.move(camera->gameObject(), CAMERA_PAYING, CAMERA_SECONDS);
+    if (handTuto) {
+        tweens.kill(handTuto.get());
+        handTuto->setActive(false);
+    }
+    if (GameObject* handle = scannerHandle()) {
+        handle->transform()->setLocalScale({1, 1, 1});
+        tweens.kill(handle);
+    }
+    openBox(true);
+    resetCashRegister();
+    setNumber(originalValue);
+    fillWallet();
+}
+
+void GameControllerMarket::fillWallet() {
+    if (!wallet) return;
+    if (wallet->childCount() < WALLET_SLOTS || spritesBills.size() < billsValue.size()) {
+        eng::Log::error(gameObject()->path() + ": GameControllerMarket: the wallet needs " +
+                        std::to_string(WALLET_SLOTS) + " slots and spritesBills " + std::to_string(billsValue.size()) +
+                        " pictures");
+        return;
+    }
+    for (int i = 0; i < WALLET_SLOTS; ++i)
+        for (auto& bill : wallet->child(i)->children()) world()->destroy(bill.get());
+    float rest = displayValue;
+    for (size_t i = 0; i < billsValue.size(); ++i) {
+        const float value = static_cast<float>(billsValue[i]);
+        GameObject* slot = wallet->child(static_cast<int>(i));
+        int count = 0;
+        int order = BILL_FIRST_SORTING_ORDER;
+        while (rest >= value) {
+            // Made inside its slot: the bill's scale and spacing are in the slot's units, so the
+            // scene sizes the money with the slot.
+            GameObject* o = world()->createObject("bill", slot);
+            auto* bill = o->addComponent<Bills>();
+            o->transform()->setLocalScale(BILL_SCALE);
+            bill->getSpriteRenderer()->sprite = spritesBills[i];
+            bill->getSpriteRenderer()->sortingOrder = order;
+            bill->setID(static_cast<int>(i));
+            o->transform()->setLocalPosition({static_cast<float>(count) * BILL_SPACING, 0, 0});
+            o->setName("bill-" + std::to_string(billsValue[i]));
+            bill->updateColliderSize();
+            --order;
+            ++count;
+            rest -= value;
+        }
+    }
+}
+
+void GameControllerMarket::payBill(Bills* bill) {
+    pressOperation(Operation::Subtraction);
+    setNumber(static_cast<float>(valueInName(bill->gameObject()->name())));
+    pressOperation(Operation::Subtraction);
+    playThirdAudioClip(audioClipDepositBill);
+    const Ref<eng::SpriteRenderer>& shown = bill->getID() >= FIRST_COIN_ID ? spriteRendererCoin : spriteRendererBill;
+    if (shown) {
+        shown->sprite = bill->getSpriteRenderer() ? bill->getSpriteRenderer()->sprite : nullptr;
+        shown->gameObject()->setActive(true);
+    }
+    world()->destroy(bill->gameObject());
+    billMoved.reset();
+    if (displayValue != 0) return;
+    finishPayment();
+}
+
+void GameControllerMarket::finishPayment() {
+    if (!fadeTransition) {
+        eng::Log::error(gameObject()->path() + ": GameControllerMarket.fadeTransition is not set");
+        return;
+    }
+    Ref<GameObject> host(gameObject()->parent());
+    fadeTransition->onFadeOut([host] {
+        Game* game = host ? host->getComponent<Game>() : nullptr;
+        if (game) game->selectGame(MINIGAME_TABLE);
+    });
+    fadeTransition->BeginFade();
+}
+
+float GameControllerMarket::playOn(const Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip) {
+    if (!source) return 0;
+    source->setClip(std::move(clip));
+    source->play();
+    return source->clip() ? source->clip()->length : 0;
+}
+
+float GameControllerMarket::playSecondAudioClip(std::shared_ptr<eng::AudioClip> clip) { return playOn(audioSourceSecond, std::move(clip)); }
+float GameControllerMarket::playThirdAudioClip(std::shared_ptr<eng::AudioClip> clip) { return playOn(audioSourceThird, std::move(clip)); }
+float GameControllerMarket::playVoiceAudioClip(std::shared_ptr<eng::AudioClip> clip) { return playOn(audioSourceVoice, std::move(clip)); }
 
 void GameControllerMarket::show(const std::string& text) {
     if (textDisplay) textDisplay->setText(text);

@@ -16,10 +16,13 @@
 #include "scenes/FadeLocalTransition.h"
 #include "shell/MinigameBaseController.h"
 
+class Clothes;
 class TouchHandler;
 
-// The checkout: a toy cash register at a shop counter. The calculator behind its keypad and
-// display lives here; scanning and paying drive it through the same operations as the keys.
+// The checkout: a toy cash register at a shop counter. The items of the cart ride in on a belt,
+// the child scans them into the bag with the hand scanner, then pays the total with the bills of
+// a wallet, which jump into the cash drawer. The calculator behind the keypad and display lives
+// here too; scanning and paying drive it through the same operations as the keys.
 class GameControllerMarket : public MinigameBaseController {
 public:
     TOYSHOP_COMPONENT(GameControllerMarket)
@@ -85,10 +88,38 @@ private:
     Ref<FixedBills> fixedBillMoved;
 
 public:
+    // Where things go: the card's reader, the drawer's open height, the payment view.
+    static constexpr float BOX_OPEN_POS_Y = -2.52f;
+    static constexpr float BOX_SECONDS = 0.6f;
+    static constexpr float ITEM_START_X = -12.0f;
+    static constexpr float ITEM_COUNTER_X = -4.3f;
+    static constexpr float ITEM_RIDE_SECONDS = 1.0f;
+    static constexpr float WALLET_X = -8.54f;
+    static constexpr float WALLET_HIDDEN_X = -8.0f;
+
     void Init() override;
     void Restart() override {}
     void Exit() override;
-    void start() override {}
+    void start() override;
+
+    void enterClothe();
+    void scanClothe(Clothes& clothe);
+    void depositClothe();
+    void onTouchBegan(int touchFingerId, Vec2 touchPosition);
+    void onTouchMoved(int touchFingerId, Vec2 touchPosition);
+    void onTouchEnded(int touchFingerId, Vec2 touchPosition);
+    float playSecondAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
+    float playThirdAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
+    float playVoiceAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
+
+    // The drawer button: opens or closes the drawer, except while the child pays.
+    void buttonOpenBox();
+    void openBox(bool onlyOpen);
+    // Touching the card swipes it; it opens the drawer and comes back 2 s later.
+    void passCreditCard();
+    Sequence resetCreditCard();
+    Sequence showWallet();
+    void fillWallet();
 
     // Keys 0-9 digits, 10 decimal point, 11 equals, 12 plus, 13 minus, 14 times, 15 divide.
     void pressKey(int i);
@@ -99,6 +130,14 @@ public:
     void resetCashRegister();
 
     float getDisplayValue() const { return displayValue; }
+    float getOriginalValue() const { return originalValue; }
+    int getCounterClothes() const { return counterClothes; }
+    bool isBoxOpen() const { return boxIsOpen; }
+    bool isBoxMoving() const { return boxIsOping; }
+    bool isScannerHeld() const { return moveScanner; }
+    bool isWalletOpen() const { return walletIsOpen; }
+    Bills* getBillMoved() const { return billMoved.get(); }
+    FixedBills* getFixedBillMoved() const { return fixedBillMoved.get(); }
 
     // "$" and the value with at most 7 significant digits: $12, $12.5, $0.
     static std::string plainForm(float value);
@@ -110,4 +149,14 @@ private:
 
     void startNewOperand();
     void show(const std::string& text);
+
+    void arrive(GameObject* item);
+    void showHandFor(GameObject* item);
+    void pulseScanner(float delay);
+    GameObject* scannerHandle() const;
+    void payBill(Bills* bill);
+    void finishPayment();
+    float playOn(const Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip);
+    void putBackScanner();
+    void putBackCard();
 };

@@ -1,9 +1,54 @@
 #pragma once
-#include "GameCommon.h"
+#include <functional>
+#include <memory>
 
-// The checkout's hand scanner; its behaviour comes with the scanning of the items.
+#include "GameCommon.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
+
+class Clothes;
+
+// The checkout's hand scanner. When its collider meets an item that waits on the counter (the
+// item's collider is a trigger then), it beeps, tells the controller, and sends the item jumping
+// into the bag, which wobbles as the item lands.
 class Scanner : public Component {
 public:
     TOYSHOP_COMPONENT(Scanner)
+    static void describe(eng::Fields<Scanner>& f);
+
+    using ScannerCallback = std::function<void(Clothes&)>;
+    using ScannerPutCallback = std::function<void()>;
+
+    static constexpr float SCANNED_SCALE = 0.85f;
+    static constexpr float SHRINK_SECONDS = 0.85f;
+    static constexpr float JUMP_HEIGHT = 3.0f;
+    static constexpr float JUMP_SECONDS = 0.75f;
+    // The items land this far below the bag's origin, inside it.
+    static constexpr float BAG_DEPTH = 1.5f;
+
+protected:
+    ScannerCallback onCheckClothe;
+    ScannerPutCallback onDeposit;
+
+public:
+    Ref<GameObject> bag;
+    std::shared_ptr<eng::AudioClip> audioClipOnToyEnter;
+    Ref<eng::AudioSource> audioSourceSecond;
+    Ref<eng::ParticleSystem> particleSystemBagEnter;
+
+private:
+    Ref<eng::AudioSource> audioSource;
+
+public:
+    void setOnCheckClothe(ScannerCallback cb) { onCheckClothe = std::move(cb); }
+    void setOnDepositClothe(ScannerPutCallback cb) { onDeposit = std::move(cb); }
+    float playSecondAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
+
+    void start() override;
+    void onTriggerEnter2D(eng::Collider2D& other) override;
     bool wantsUpdate() const override { return false; }
+
+private:
+    void landInBag(GameObject* item);
+    void wobbleBag();
 };

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Model/MultilanguageManager.h"
+#include "Model/MultilanguageSounds.h"
+#include "Model/MultilanguageStrings.h"
+#include "Model/MusicManager.h"
+#include "TestWorld.h"
+#include "app/Services.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneLoader.h"
+#include "input/ButtonWorld.h"
+#include "minigames/market/GameControllerMarket.h"
+#include "minigames/rack/Clothes.h"
+#include "minigames/rack/GameControllerCashRegister.h"
+#include "shell/Game.h"
+#include "shell/GameData.h"
+
+using Kind = eng::RawPointerEvent::Kind;
+using Rack = GameControllerCashRegister;
+using Market = GameControllerMarket;
+
+namespace {
+
+// The real main screen, entered at the checkout with a cart of the given item ids. Prices by id:
+// 10, 25, 20, 5, 30, 5, 15, 35.
+struct CheckoutTest : ::testing::Test {
+    TestWorld tw;
+    Market* market = nullptr;
+    Game* game = nullptr;
+
+    void SetUp() override {
+        Rack::resetForTests();
+        Game::resetForTests();
+        GameData::resetForTests();
+        ButtonWorld::resetForTests();
+        Model::MultilanguageManager::resetForTests();
+        Model::MultilanguageStrings::resetForTests();
+        Model::MultilanguageSounds::resetForTests();
+        Model::MusicManager::resetForTests();
+        eng::AudioLog::clear();
+        toyshop::installServices(tw.world());
+        auto text = eng::Assets::instance().text("scenes/Main");
+        ASSERT_TRUE(text.has_value());
+        eng::SceneLoader::build(tw.world(), eng::SceneLoader::parse(*text, "Main"), "Main");
+        market = tw.world().findAny("Game/Checkout")->getComponent<Market>();
+        game = tw.world().findAny("Game")->getComponent<Game>();
+        ASSERT_NE(market, nullptr);
+        tw.frames(1);  // the rack starts, and clears the cart
+    }
+    void TearDown() override {
+        for (auto& e : eng::Log::entries()) EXPECT_LT(e.level, eng::LogLevel::Error) << e.message;
+    }
+
+    void enter(std::vector<int> cart) {
+        Rack::clotheSequence.fill(-1);
+        for (size_t i = 0; i < cart.size() && i < 5; ++i) Rack::clotheSequence[i] = cart[i];
+        game->selectGame(1);
+        tw.frames(1);
+    }
+    GameObject* find(const std::string& path) { return tw.world().findAny("Game/Checkout/" + path); }
+    const std::string& display() { return find("Register/Display")->getComponent<eng::TextLabel>()->getText(); }
+    GameObject* item(int n = 0) const {
+        int i = 0;
+        for (auto& c : market->itemsParent->children())
+            if (!c->destroyPending() && i++ == n) return c.get();
+        return nullptr;
+    }
+    bool scannable(GameObject* o) const { return o->getComponent<eng::BoxCollider2D>()->isTrigger; }
+
+    void finger(Kind k, Vec3 world) {
+        Vec3 s = eng::Camera::main()->worldToScreenPoint(world);
+        tw.platform.push({k, 7, s.x, 1080 - s.y});
+        tw.frames(1);
+    }
+    void press(Vec3 p) { finger(Kind::FingerDown, p); }
+    void moveTo(Vec3 p) { finger(Kind::FingerMove, p); }
+    void release(Vec3 p) { finger(Kind::FingerUp, p); }
+    Vec3 at(const std::string& path) { return find(path)->transform()->position(); }
+    Vec3 scannerAt() { return at("ScannerHandle/Scanner"); }
+    // Picks the scanner and holds it over a point.
+    void holdScannerAt(Vec3 p) {
+        press(scannerAt());
+        moveTo(p);
+    }
+    void scan(GameObject* o) {
+        holdScannerAt(o->transform()->position());
+        tw.frames(2);
+        release(o->transform()->position());
+    }
+    static int played(const std::string& fragment) {
+        int n = 0;
+        for (auto& p : eng::AudioLog::plays()) n += p.clip.find(fragment) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> walletBills() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < 6; ++i)
+            for (auto& b : market->wallet->child(i)->children())
+                if (!b->destroyPending()) names.push_back(b->name());
+        return names;
+    }
+    // Scans the cart's items one after another and waits for the wallet.
+    void scanAll(int items) {
+        for (int i = 0; i < items; ++i) {
+            tw.seconds(1.1f);
+            scan(item(static_cast<int>(market->itemsParent->childCount()) - 1));
+        }
+        tw.seconds(3.6f);  // landing 0.75 s, the wait of 2 s, the wallet's slide of 0.5 s
+    }
+};
+
+}  // namespace
+
+TEST_F(CheckoutTest, AnEmptyCartBringsNothingButTheRegisterStillPlays) {
+    enter({});
+    tw.seconds(4);
+    EXPECT_EQ(market->itemsParent->childCount(), 0);
+    EXPECT_FALSE(market->isWalletOpen());
+    EXPECT_TRUE(market->minigamePanel->activeSelf());
+    market->pressKey(7);
+    EXPECT_EQ(display(), "$7");
+    market->buttonOpenBox();
+    tw.seconds(0.7f);
+    EXPECT_TRUE(market->isBoxOpen());
+    EXPECT_NEAR(market->gameObjectCashBox->transform()->localPosition().y, Market::BOX_OPEN_POS_Y, 1e-4);
+    market->passCreditCard();  // swiping an open drawer leaves it open
+    tw.seconds(0.7f);
+    EXPECT_TRUE(market->isBoxOpen());
+    EXPECT_FALSE(market->gameObjectCreditCard->activeSelf());
+    tw.seconds(2.3f);
+    EXPECT_TRUE(market->gameObjectCreditCard->activeSelf());
+    EXPECT_TRUE(eng::AudioLog::played("sounds/card_swipe"));
+}
+
+TEST_F(CheckoutTest, AnItemIsScannedOnceAndOnlyOnceItHasArrived) {
+    enter({3, 1});
+    tw.seconds(0.5f);
+    GameObject* first = item();
+    ASSERT_NE(first, nullptr);
+    Ref<GameObject> firstRef(first);
+    EXPECT_FALSE(scannable(first));
+    holdScannerAt(first->transform()->position());  // riding in: the scanner passes over it
+    for (int i = 0; i < 10; ++i) moveTo(first->transform()->position());
+    EXPECT_EQ(display(), "$0");
+    tw.seconds(0.5f);  // it arrives under the held scanner: the arrival makes it scannable
+    EXPECT_EQ(display(), "$5");
+    EXPECT_FALSE(scannable(first));
+    EXPECT_FLOAT_EQ(market->getOriginalValue(), 5);
+    EXPECT_EQ(played("ENG/price_3"), 1);
+    EXPECT_TRUE(eng::AudioLog::played("sounds/scanner_beep"));
+    for (int i = 0; i < 20; ++i) moveTo(first->transform()->position() + Vec3{0.1f * static_cast<float>(i % 3), 0, 0});
+    release({0, 0, 0});
+    EXPECT_EQ(played("ENG/price_3"), 1);
+    EXPECT_EQ(market->getCounterClothes(), 2);  // the next one rode in at the scan
+    tw.seconds(1.0f);
+    EXPECT_TRUE(!firstRef || firstRef->destroyPending());  // in the bag and gone
+    EXPECT_TRUE(eng::AudioLog::played("sounds/cart_deposit"));
+}
+
+TEST_F(CheckoutTest, TheHandShowsTheWayOnlyWhenTheScannerIsNotHeld) {
+    enter({0, 2});
+    tw.seconds(1.1f);
+    tw.seconds(3.0f);
+    EXPECT_TRUE(market->handTuto->activeSelf());
+    holdScannerAt({-1, 1, 0});
+    EXPECT_FALSE(market->handTuto->activeSelf());
+    scan(item());
+    tw.seconds(1.2f);  // the second item arrives while the scanner rests again
+    holdScannerAt({-1, 1, 0});
+    tw.seconds(1.5f);  // ...but this time it is held when the item arrives
+    release({-1, 1, 0});
+    tw.seconds(6);
+    EXPECT_FALSE(market->handTuto->activeSelf());
+    EXPECT_NEAR(scannerAt().x, market->scanner->transform()->position().x, 1e-4);
+}
+
+TEST_F(CheckoutTest, TheWalletSplitsTheTotalGreedily) {
+    enter({});
+    struct Case {
+        float total;
+        std::vector<std::string> bills;
+    };
+    const Case cases[] = {
+        {85, {"bill-50", "bill-20", "bill-10", "bill-5"}},
+        {240, {"bill-200", "bill-20", "bill-20"}},
+        {12.5f, {"bill-10"}},
+        {999, {"bill-200", "bill-200", "bill-200", "bill-200", "bill-100", "bill-50", "bill-20", "bill-20", "bill-5"}},
+    };
+    market->wallet->setActive(true);
+    for (const auto& c : cases) {
+        market->setNumber(c.total);
+        market->fillWallet();
+        tw.frames(1);
+        EXPECT_EQ(walletBills(), c.bills) << c.total;
+    }
+    // The first of a slot lies on top, the next 0.1 further right in the slot (the four 200s).
+    GameObject* slot = market->wallet->child(0);
+    auto* first = slot->child(0)->getComponent<eng::SpriteRenderer>();
+    auto* second = slot->child(1)->getComponent<eng::SpriteRenderer>();
+    EXPECT_EQ(first->sortingOrder, 30);
+    EXPECT_EQ(second->sortingOrder, 29);
+    EXPECT_FLOAT_EQ(slot->child(1)->transform()->localPosition().x, 0.1f);
+    EXPECT_EQ(slot->child(0)->tag(), "Bills");
+    EXPECT_EQ(slot->child(0)->layer(), Bills::LAYER_BILLS);
+}
+
+TEST_F(CheckoutTest, PayingTheTotalFadesToTheToyTable) {
+    enter({1, 3});  // 25 + 5
+    scanAll(2);
+    ASSERT_TRUE(market->wallet->activeSelf());
+    EXPECT_FALSE(market->shoppingBag->activeSelf());
+    EXPECT_FALSE(market->minigamePanel->activeSelf());
+    EXPECT_EQ(display(), "$30");
+    EXPECT_EQ(walletBills(), (std::vector<std::string>{"bill-20", "bill-10"}));
+    EXPECT_NEAR(eng::Camera::main()->transform()->position().x, 1.2f, 1e-4);
+    // The drawer button does nothing now; the drawer stands open for the money.
+    EXPECT_TRUE(market->isBoxOpen());
+    market->buttonOpenBox();
+    tw.seconds(0.7f);
+    EXPECT_TRUE(market->isBoxOpen());
+    // The scanner can no longer be taken.
+    press(scannerAt());
+    EXPECT_FALSE(market->isScannerHeld());
+    release(scannerAt());
+
+    // A bill larger than what is left brings the display to 0, not below.
+    market->setNumber(50);
+    market->fillWallet();
+    market->resetCashRegister();
+    market->setNumber(30);
+    tw.frames(1);
+    GameObject* fifty = market->wallet->child(2)->child(0);
+    press(fifty->transform()->position());
+    moveTo({2, 2, 0});
+    release({2, 2, 0});
+    tw.seconds(0.55f);
+    EXPECT_EQ(display(), "$0");
+    EXPECT_TRUE(market->spriteRendererBill->gameObject()->activeSelf());
+    EXPECT_FALSE(market->spriteRendererCoin->gameObject()->activeSelf());
+    EXPECT_TRUE(market->fadeTransition->gameObject()->activeSelf());
+    EXPECT_EQ(Game::game, 1);
+    tw.seconds(0.6f);
+    EXPECT_EQ(Game::game, 2);  // switched while the screen is covered
+    EXPECT_TRUE(market->fadeTransition->gameObject()->activeSelf());
+    tw.seconds(1.0f);
+    EXPECT_FALSE(market->fadeTransition->gameObject()->activeSelf());
+    EXPECT_TRUE(tw.world().findAny("Game/Table")->activeSelf());
+    EXPECT_NEAR(eng::Camera::main()->transform()->position().x, 0, 1e-4);
+}
+
+TEST_F(CheckoutTest, NoSecondWalletBillWhileOneJumpsAndAnUnpayableRestKeepsThePlayOpen) {
+    enter({1, 3});  // 25 + 5: a 20 and a 10
+    scanAll(2);
+    GameObject* twenty = market->wallet->child(3)->child(0);
+    GameObject* ten = market->wallet->child(4)->child(0);
+    const Vec3 tenHome = ten->transform()->position();
+    press(twenty->transform()->position());
+    release({0, 0, 0});
+    press(tenHome);  // during the jump the other bill stays where it is
+    moveTo({-3, 2, 0});
+    release({-3, 2, 0});
+    EXPECT_EQ(market->getBillMoved(), twenty->getComponent<Bills>());
+    EXPECT_NEAR(ten->transform()->position().x, tenHome.x, 1e-4);
+    tw.seconds(0.55f);
+    EXPECT_EQ(display(), "$10");
+    EXPECT_EQ(market->getBillMoved(), nullptr);
+    EXPECT_FALSE(ten->destroyPending());
+
+    market->resetCashRegister();
+    market->setNumber(12.5f);
+    market->fillWallet();
+    tw.frames(1);
+    ASSERT_EQ(walletBills(), (std::vector<std::string>{"bill-10"}));
+    GameObject* last = market->wallet->child(4)->child(0);
+    press(last->transform()->position());
+    release({0, 0, 0});
+    tw.seconds(2);
+    EXPECT_EQ(display(), "$2.50");
+    EXPECT_TRUE(market->spriteRendererCoin->gameObject()->activeSelf());
+    EXPECT_EQ(Game::game, 1);
+    EXPECT_FALSE(market->fadeTransition->gameObject()->activeSelf());
+}
+
+TEST_F(CheckoutTest, ADrawerBillFallsAndPopsBackButOnlyWhileTheDrawerIsOpen) {
+    enter({});
+    GameObject* bill = find("DrawerSlot/CashBox/Money/Bill50");
+    ASSERT_NE(bill, nullptr);
+    const Vec3 home = bill->transform()->localPosition();
+    market->openBox(true);
+    tw.seconds(0.7f);
+    Vec3 p = bill->transform()->position();
+    press(p);
+    EXPECT_EQ(market->getFixedBillMoved(), bill->getComponent<FixedBills>());
+    EXPECT_EQ(bill->getComponent<eng::SpriteRenderer>()->sortingOrder, FixedBills::SORTING_ORDER_HELD);
+    moveTo({-2, 3, 0});
+    release({-2, 3, 0});
+    EXPECT_EQ(market->getFixedBillMoved(), nullptr);
+    EXPECT_TRUE(eng::AudioLog::played("sounds/bill_drop"));
+    tw.seconds(0.5f);
+    EXPECT_LT(bill->transform()->position().y, 2.5f);  // falling
+    tw.seconds(3.0f);  // below the screen it pops back home
+    EXPECT_NEAR(bill->transform()->localPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(bill->transform()->localPosition().y, home.y, 1e-3);
+    EXPECT_NEAR(bill->transform()->localScale().x, 1, 1e-3);
+    EXPECT_EQ(bill->getComponent<eng::SpriteRenderer>()->sortingOrder, 3);
+    tw.seconds(1.0f);
+    EXPECT_NEAR(bill->transform()->localPosition().y, home.y, 1e-3);  // and lies still
+    // The drawer button toggles, but not while the drawer moves.
+    market->buttonOpenBox();
+    tw.frames(3);
+    EXPECT_TRUE(market->isBoxMoving());
+    market->buttonOpenBox();
+    tw.seconds(0.7f);
+    EXPECT_FALSE(market->isBoxOpen());
+    press(bill->transform()->position());
+    EXPECT_EQ(market->getFixedBillMoved(), nullptr);
+    release(bill->transform()->position());
+}
+
+TEST_F(CheckoutTest, LeavingMidPlayCleansUpAndComingBackBringsNoItem) {
+    enter({2, 4, 6});
+    tw.seconds(1.1f);
+    holdScannerAt({-2, 2, 0});
+    market->passCreditCard();
+    tw.seconds(0.3f);
+    game->goToMain();
+    tw.frames(1);
+    EXPECT_EQ(market->itemsParent->childCount(), 0);
+    EXPECT_FALSE(market->isScannerHeld());
+    release({-2, 2, 0});
+    Rack::clotheSequence.fill(-1);
+    game->selectGame(1);
+    tw.seconds(2);
+    EXPECT_EQ(market->itemsParent->childCount(), 0);
+    EXPECT_NEAR(market->gameObjectCreditCard->transform()->position().x, 7.95f, 1e-3);
+    EXPECT_NEAR(scannerAt().x, 0.55f, 1e-3);
+    EXPECT_EQ(display(), "$0");
+}
