@@ -9,6 +9,7 @@
 #include "Model/MultilanguageStrings.h"
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
+#include "game/GameTestSetup.h"
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -35,16 +36,7 @@ struct CheckoutTest : ::testing::Test {
     Game* game = nullptr;
 
     void SetUp() override {
-        Rack::resetForTests();
-        Game::resetForTests();
-        GameData::resetForTests();
-        ButtonWorld::resetForTests();
-        Model::MultilanguageManager::resetForTests();
-        Model::MultilanguageStrings::resetForTests();
-        Model::MultilanguageSounds::resetForTests();
-        Model::MusicManager::resetForTests();
-        eng::AudioLog::clear();
-        toyshop::installServices(tw.world());
+        startGameWorld(tw.world());
         auto text = eng::Assets::instance().text("scenes/Main");
         ASSERT_TRUE(text.has_value());
         eng::SceneLoader::build(tw.world(), eng::SceneLoader::parse(*text, "Main"), "Main");

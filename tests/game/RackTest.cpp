@@ -7,6 +7,7 @@
 #include "Model/MultilanguageStrings.h"
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
+#include "game/GameTestSetup.h"
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneLoader.h"
@@ -67,15 +68,7 @@ struct RackTest : ::testing::Test {
     Rack* rack = nullptr;
 
     void SetUp() override {
-        Rack::resetForTests();
-        Game::resetForTests();
-        GameData::resetForTests();
-        Model::MultilanguageManager::resetForTests();
-        Model::MultilanguageStrings::resetForTests();
-        Model::MultilanguageSounds::resetForTests();
-        Model::MusicManager::resetForTests();
-        eng::AudioLog::clear();
-        toyshop::installServices(tw.world());
+        startGameWorld(tw.world());
         eng::SceneLoader::build(tw.world(), nlohmann::json::parse(RACK_SCENE), "RackTest");
         rack = tw.world().findAny("Game/Rack")->getComponent<Rack>();
         ASSERT_NE(rack, nullptr);

@@ -7,6 +7,7 @@
 #include "Model/MultilanguageStrings.h"
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
+#include "game/GameTestSetup.h"
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -64,15 +65,7 @@ struct TableTest : ::testing::Test {
     Game* game = nullptr;
 
     void SetUp() override {
-        Rack::resetForTests();
-        Game::resetForTests();
-        GameData::resetForTests();
-        Model::MultilanguageManager::resetForTests();
-        Model::MultilanguageStrings::resetForTests();
-        Model::MultilanguageSounds::resetForTests();
-        Model::MusicManager::resetForTests();
-        eng::AudioLog::clear();
-        toyshop::installServices(tw.world());
+        startGameWorld(tw.world());
         eng::SceneLoader::build(tw.world(), nlohmann::json::parse(tableScene()), "TableTest");
         table = tw.world().findAny("Game/Table")->getComponent<Table>();
         game = tw.world().findAny("Game")->getComponent<Game>();
