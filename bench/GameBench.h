@@ -110,6 +110,23 @@ inline std::vector<std::string> rackPlay() {
     return lines;
 }
 
+// At the checkout after rackPlay: the five items (ids 1 to 5, $85) scanned, then paid 50, 20, 10
+// and 5 from the wallet; the curtain closes on the toy table.
+inline std::vector<std::string> checkoutPlay() {
+    std::vector<std::string> lines = {"wait 7"};
+    for (int i = 1; i <= 5; ++i) {
+        lines.push_back("drag Game/Checkout/ScannerHandle/Scanner Game/Checkout/Items/Clothe" + std::to_string(i));
+        lines.push_back("wait 1.2");
+    }
+    lines.push_back("wait 3");
+    for (const char* bill : {"Slot2/bill-50", "Slot3/bill-20", "Slot4/bill-10", "Slot5/bill-5"}) {
+        lines.push_back(std::string("drag Game/Checkout/Wallet/") + bill + " Game/Checkout/DrawerSlot/CashBox");
+        lines.push_back("wait 0.7");
+    }
+    lines.push_back("wait 0.8");
+    return lines;
+}
+
 inline std::vector<std::string> readLines(const std::string& file) {
     std::vector<std::string> lines;
     std::ifstream in(file);

@@ -34,8 +34,8 @@ Moment checkoutMoment() {
 
 Moment tableMoment() {
     auto lead = bench::rackPlay();
-    for (const char* l : {"wait 7", "tap UI/CheckoutPanel/Next", "wait 1.3", "expect-active Game/Table/Toys/Toy3",
-                          "tap Game/Table/Toys/Toy3"})
+    for (auto& l : bench::checkoutPlay()) lead.push_back(l);
+    for (const char* l : {"wait 1.3", "expect-active Game/Table/Toys/Toy3", "tap Game/Table/Toys/Toy3"})
         lead.emplace_back(l);
     return {lead, 120};  // up, with its word, most of the way back
 }

@@ -48,7 +48,7 @@ bool CameraRenderContext::outside(Vec2 at, float w, float h) const {
 }
 
 void CameraRenderContext::drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees,
-                                      Color tint, SDL_RendererFlip flip) {
+                                      Color tint, SDL_RendererFlip flip, bool opaque) {
     SDL_Color c = toSdl(tint);
     if (c.a == 0) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -61,7 +61,11 @@ void CameraRenderContext::drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot,
         if (std::abs(tw - w) < 1.0f && std::abs(th - h) < 1.0f) {
             SDL_Rect dst{static_cast<int>(std::lround(at.x - pivot.x * tw)),
                          static_cast<int>(std::lround(at.y - (1 - pivot.y) * th)), tw, th};
+            // A fully opaque picture (a backdrop, a counter) is copied rather than blended.
+            bool copy = opaque && c.a == 255;
+            if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+            if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             return;
         }
         SDL_FRect dst{at.x - pivot.x * w, at.y - (1 - pivot.y) * h, w, h};
@@ -91,7 +95,7 @@ void CameraRenderContext::drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3
     if (fx) pivot.x = 1 - pivot.x;
     if (fy) pivot.y = 1 - pivot.y;
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-    drawTexture(tex, at, pivot, w, h, degrees, tint, static_cast<SDL_RendererFlip>(flip));
+    drawTexture(tex, at, pivot, w, h, degrees, tint, static_cast<SDL_RendererFlip>(flip), sprite->opaque);
 }
 
 void CameraRenderContext::fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {

@@ -28,7 +28,7 @@ public:
     SDL_Rect viewportPixels() const { return clip_; }
     // Draws a texture of w x h pixels whose pivot (fraction from its bottom-left) sits at `at`.
     void drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees, Color tint,
-                     SDL_RendererFlip flip);
+                     SDL_RendererFlip flip, bool opaque = false);
 
 private:
     bool outside(Vec2 at, float w, float h) const;

@@ -64,6 +64,26 @@ SDL_Texture* SpriteRaster::texture(Sprite& sprite, SDL_Renderer* renderer, float
     return sprite.texture.get();
 }
 
+// Whether every pixel of the picture is fully opaque; read once per rasterisation.
+bool SpriteRaster::isOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
 bool SpriteRaster::rasterise(Sprite& sprite, SDL_Renderer* renderer, float density) {
     bool vector = isVector(sprite);
     bool sized = sprite.width > 0 && sprite.height > 0;
@@ -71,6 +91,7 @@ bool SpriteRaster::rasterise(Sprite& sprite, SDL_Renderer* renderer, float densi
     int h = sized ? pixels(sprite.height, density) : 0;
     SDL_Surface* surface = load(sprite, vector, w, h);
     if (!surface) return false;
+    sprite.opaque = isOpaque(surface);
     SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (!raw) return false;

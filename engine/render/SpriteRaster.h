@@ -3,6 +3,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
+struct SDL_Surface;
+
 namespace eng {
 
 struct Sprite;
@@ -22,6 +24,7 @@ public:
 private:
     static bool isVector(const Sprite& sprite);
     static bool rasterise(Sprite& sprite, SDL_Renderer* renderer, float density);
+    static bool isOpaque(SDL_Surface* surface);
 };
 
 }  // namespace eng
