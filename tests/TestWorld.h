@@ -12,6 +12,15 @@
 
 class TestWorld {
 public:
+    // A headless screen of w x h pixels, drawn into an image when `render` is set.
+    static eng::HeadlessPlatform::Options screen(int w, int h, bool render = false) {
+        eng::HeadlessPlatform::Options o;
+        o.width = w;
+        o.height = h;
+        o.render = render;
+        return o;
+    }
+
     explicit TestWorld(eng::HeadlessPlatform::Options o = {}) : platform(o), engine(platform) {
         eng::Assets::instance().setRoot(TOYSHOP_SOURCE_RESOURCES);
         eng::Log::clear();

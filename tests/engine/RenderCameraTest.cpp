@@ -6,14 +6,6 @@
 using namespace eng;
 
 namespace {
-HeadlessPlatform::Options screenOf(int w, int h, bool render) {
-    HeadlessPlatform::Options o;
-    o.width = w;
-    o.height = h;
-    o.render = render;
-    return o;
-}
-
 struct Case {
     int w, h;
     Rect viewport;
@@ -35,7 +27,7 @@ TEST(RenderCameraTest, ScreenAndWorldPointsConvertBothWays) {
         {1000, 1000, {0, 0.125f, 1, 0.75f}, {500, 125, 0}, {3, -7, 0}},
     };
     for (const auto& c : cases) {
-        TestWorld tw(screenOf(c.w, c.h, false));
+        TestWorld tw(TestWorld::screen(c.w, c.h, false));
         auto* o = tw.create("Cam");
         o->transform()->setPosition({3, -2, -10});
         auto* cam = o->addComponent<Camera>();

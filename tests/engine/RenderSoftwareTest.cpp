@@ -17,14 +17,6 @@ using namespace eng;
 namespace fs = std::filesystem;
 
 namespace {
-HeadlessPlatform::Options screenOf(int w, int h, bool render) {
-    HeadlessPlatform::Options o;
-    o.width = w;
-    o.height = h;
-    o.render = render;
-    return o;
-}
-
 
 struct Rgb {
     int r, g, b;
@@ -46,7 +38,7 @@ public:
 // A 200x100 frame seen by a camera at the origin with 50 pixels per unit (x -2..2, y -1..1),
 // sprites made for the test in a resources folder of its own.
 struct RenderSoftwareTest : ::testing::Test {
-    TestWorld tw{screenOf(200, 100, true)};
+    TestWorld tw{TestWorld::screen(200, 100, true)};
     fs::path root;
     Camera* cam = nullptr;
 

@@ -11,14 +11,6 @@
 using namespace eng;
 
 namespace {
-HeadlessPlatform::Options screenOf(int w, int h, bool render) {
-    HeadlessPlatform::Options o;
-    o.width = w;
-    o.height = h;
-    o.render = render;
-    return o;
-}
-
 std::vector<std::string> drawn;
 
 // Records which camera drew it, in the order it was drawn.
@@ -30,7 +22,7 @@ public:
 };
 
 struct RenderSortTest : ::testing::Test {
-    TestWorld tw{screenOf(32, 18, true)};
+    TestWorld tw{TestWorld::screen(32, 18, true)};
     void SetUp() override { drawn.clear(); }
     Probe* probe(const std::string& name, int layer, int order) {
         auto* p = tw.create(name)->addComponent<Probe>();
