@@ -25,7 +25,8 @@ ITEM_PICTURE_SCALE = 0.6  # the code shows the items at 1.5: 220 px * 0.6 * 1.5 
 # clear of the title. Its keys are 1.1 units with 0.16 between them, centred on the keypad recess
 # (500 x 500 px at (40, 180) from the picture's top-left corner).
 REGISTER_SCALE = 0.9
-REGISTER = [8.85 - 3.8 * REGISTER_SCALE, 4.75 - 3.6 * REGISTER_SCALE, 0]
+# Its top stays 4 units up, so a 20:9 phone, which sees 8 units of height, shows the display.
+REGISTER = [8.85 - 3.8 * REGISTER_SCALE, 4.0 - 3.6 * REGISTER_SCALE, 0]
 KEY_SIZE = 1.1
 KEY_GAP = 0.16
 KEY_SCALE = KEY_SIZE / 1.2 / REGISTER_SCALE  # the key pictures are 120 px
@@ -53,7 +54,7 @@ TRAY_Y = 0.34  # the tray's middle, 26 px above the drawer picture's
 DRAWER_MONEY = [("bill_50", -2.96), ("coin_10", 3.69)]
 PAID_BILL = [0, TRAY_Y, 0]
 PAID_COIN = [2.2, TRAY_Y, 0]
-CARD = [7.95, -3.9, 0]  # on the counter's front; a swipe takes it behind the register
+CARD = [7.95, -3.6, 0]  # on the counter's front; a swipe takes it behind the register
 
 SCANNER = [0.55, COUNTER_TOP + 1.7, 0]
 SCANNER_SCALE = 0.7
@@ -61,7 +62,7 @@ SCANNER_HOLDER = [0.45, COUNTER_TOP + 0.45, 0]
 
 # Items jump 1.5 below the bag's origin, which sits in the bag's mouth; at the bag's 1.8 scale its
 # pictures are 0.9 of their size.
-BAG = [-1.6, -2.5, 0]
+BAG = [-1.6, -1.9, 0]
 BAG_SCALE = 1.7992
 BAG_PICTURE = [0, -1.0 / BAG_SCALE, 0]
 BAG_PICTURE_SCALE = 0.5
