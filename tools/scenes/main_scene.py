@@ -22,7 +22,7 @@ def panel(name, title_id, extra=()):
                         {"type": "UIImage", "sprite": "sprites/ui/home"},
                         {"type": "UIButton", "onClick": [action("Game", "Game", "goToMain")]}])
     title = obj("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [900, 120], [0, -40]),
-                          {"type": "UIText", "text": title_id, "fontSize": 72, "color": "#3B2F4A",
+                          {"type": "UIText", "text": title_id, "font": "fonts/Andika-Bold", "fontSize": 72, "color": "#3B2F4A",
                            "horizontalAlignment": "center", "verticalAlignment": "center"},
                           {"type": "MultilanguageText", "nameID": title_id}])
     return obj(name, [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [home, title] + list(extra), active=False)
