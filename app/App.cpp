@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <memory>
 
 #include "app/Monkey.h"
@@ -56,17 +55,11 @@ int runApp(int argc, char** argv) {
     eng::Random::seed(seed);
 
     std::vector<std::string> script;
-    if (!o.script.empty()) {
-        std::ifstream in(o.script);
-        if (!in) {
-            std::fprintf(stderr, "toyshop: cannot read the script %s\n", o.script.c_str());
-            return 2;
-        }
-        for (std::string line; std::getline(in, line);) script.push_back(line);
+    if (!o.script.empty() && !ScenarioRunner::read(o.script, script)) {
+        std::fprintf(stderr, "toyshop: cannot read the script %s\n", o.script.c_str());
+        return 2;
     }
-    bool screenshots = false;
-    for (auto& l : script)
-        if (l.find("screenshot") != std::string::npos) screenshots = true;
+    bool screenshots = ScenarioRunner::takesScreenshots(script);
 
     std::unique_ptr<eng::Platform> platform = makePlatform(o, screenshots);
     if (!platform) return 1;
@@ -83,8 +76,7 @@ int runApp(int argc, char** argv) {
         code = Monkey(engine, seed).run(o.seconds);
     } else if (!o.script.empty()) {
         ScenarioRunner runner(engine);
-        runner.setFile(o.script);
-        runner.setLines(script);
+        runner.setScript(o.script, script);
         code = runner.run();
         if (code == 0 && o.seconds) runFor(engine, *o.seconds);
     } else if (o.seconds) {

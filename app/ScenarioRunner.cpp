@@ -30,21 +30,16 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
-bool ScenarioRunner::load(const std::string& file) {
+bool ScenarioRunner::read(const std::string& file, std::vector<std::string>& lines) {
     std::ifstream in(file);
-    if (!in) {
-        eng::Log::error("script " + file + ": cannot be read");
-        return false;
-    }
-    file_ = file;
-    lines_.clear();
-    std::string line;
-    while (std::getline(in, line)) lines_.push_back(line);
+    if (!in) return false;
+    lines.clear();
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return true;
 }
 
-bool ScenarioRunner::wantsScreenshots() const {
-    for (auto& l : lines_)
+bool ScenarioRunner::takesScreenshots(const std::vector<std::string>& lines) {
+    for (auto& l : lines)
         if (trim(l).rfind("screenshot", 0) == 0) return true;
     return false;
 }

@@ -17,10 +17,14 @@ class ScenarioRunner {
 public:
     explicit ScenarioRunner(eng::Engine& engine) : engine_(engine) {}
 
-    bool load(const std::string& file);
-    void setFile(std::string f) { file_ = std::move(f); }
-    void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
-    bool wantsScreenshots() const;
+    // The lines of a script file; false when it cannot be read.
+    static bool read(const std::string& file, std::vector<std::string>& lines);
+    // Whether a script takes screenshots, so a headless run must draw.
+    static bool takesScreenshots(const std::vector<std::string>& lines);
+    void setScript(std::string file, std::vector<std::string> lines) {
+        file_ = std::move(file);
+        lines_ = std::move(lines);
+    }
     // Runs every command; returns the process exit code (0 when every expectation held).
     int run();
 

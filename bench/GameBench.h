@@ -86,8 +86,7 @@ struct Game {
     // Runs scenario lines; false when one of them failed.
     bool play(const std::vector<std::string>& lines) {
         toyshop::ScenarioRunner runner(engine);
-        runner.setFile("bench");
-        runner.setLines(lines);
+        runner.setScript("bench", lines);
         return runner.run() == 0;
     }
     FrameCost frame() {

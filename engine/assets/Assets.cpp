@@ -94,12 +94,6 @@ std::optional<std::string> Assets::text(const std::string& path) {
     return result;
 }
 
-void Assets::setPixelDensity(float d) {
-    if (d == density_) return;
-    density_ = d;
-    sprites_.clear();
-}
-
 void Assets::clearCache() {
     texts_.clear();
     sprites_.clear();

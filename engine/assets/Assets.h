@@ -36,10 +36,6 @@ public:
     std::shared_ptr<AudioClip> clip(const std::string& path);
     std::shared_ptr<Font> font(const std::string& path);
 
-    // Pixel density the sprites are rasterised at (drawable pixels per design pixel).
-    void setPixelDensity(float d);
-    float pixelDensity() const { return density_; }
-
     void clearCache();
 
     static const std::vector<std::string>& textExtensions();
@@ -49,7 +45,6 @@ public:
 
 private:
     std::string root_;
-    float density_ = 1.0f;
     std::map<std::string, std::optional<std::string>> texts_;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;

@@ -13,7 +13,6 @@ public:
     int ScreenSizeY = 0;
 
 private:
-    friend struct CameraAccess;
     int targetWidth = 1920;
     float pixelsToUnits = 100;
 };

@@ -15,6 +15,5 @@ public:
     int ScreenSizeY = 0;
 
 private:
-    friend struct CameraAccess;
     float pixelsToUnits = 100;
 };
