@@ -47,8 +47,14 @@ void GameObject::onHierarchyActiveChanged(bool nowActive) {
 }
 
 std::string GameObject::path() const {
-    if (!parent_) return name_;
-    return parent_->path() + "/" + name_;
+    size_t length = 0;
+    for (const GameObject* o = this; o; o = o->parent_) length += o->name_.size() + 1;
+    std::string p(length - 1, '/');
+    for (const GameObject* o = this; o; o = o->parent_) {
+        length -= o->name_.size() + 1;
+        p.replace(length, o->name_.size(), o->name_);
+    }
+    return p;
 }
 
 GameObject* GameObject::child(int i) const {

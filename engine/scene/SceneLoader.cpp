@@ -78,7 +78,7 @@ bool readVec3(const json& j, Vec3& out, bool uniformAllowed) {
     return true;
 }
 
-GameObject* buildInto(World& world, const json& obj, GameObject* parent, FileLoadContext& ctx) {
+GameObject* buildInto(World& world, const json& obj, GameObject* parent, FileLoadContext& ctx, int depth = 1) {
     std::string parentPath = parent ? parent->path() + "/" : "";
     if (!obj.is_object()) {
         ctx.at(parentPath + "?", "");
@@ -167,8 +167,12 @@ GameObject* buildInto(World& world, const json& obj, GameObject* parent, FileLoa
         if (!ch.is_array()) {
             ctx.at(go->path(), "");
             ctx.error("children", "expected a list");
+        } else if (depth >= SceneLoader::MAX_DEPTH && !ch.empty()) {
+            ctx.at(go->path(), "");
+            ctx.error("children", "nested deeper than " + std::to_string(SceneLoader::MAX_DEPTH) +
+                                      " levels; the deeper objects are left out");
         } else
-            for (auto& c : ch) buildInto(world, c, go, ctx);
+            for (auto& c : ch) buildInto(world, c, go, ctx, depth + 1);
     }
     return go;
 }

@@ -14,6 +14,10 @@ namespace eng {
 // object path, field, what was expected) and the rest loads.
 class SceneLoader {
 public:
+    // Real scenes nest a dozen levels; the walks over the tree recurse, so a file may not nest
+    // without end.
+    static constexpr int MAX_DEPTH = 1000;
+
     // Builds the objects of a parsed scene document as new roots; returns them.
     static std::vector<GameObject*> build(World& world, const nlohmann::json& doc, const std::string& sceneName);
     // Builds one object description (and its children) under parent.

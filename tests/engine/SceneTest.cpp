@@ -109,6 +109,28 @@ TEST_F(SceneTest, BrokenDocumentsAndUnknownScenesLeaveTheCurrentScene) {
     EXPECT_TRUE(Log::contains("scene number 7: no such scene", LogLevel::Error));
 }
 
+TEST_F(SceneTest, AFileNestedTenThousandLevelsLoadsItsTopAndSaysWhereItStopped) {
+    // 10,000 levels once overflowed the stack in the loader's walk; the limit sits far above any
+    // real scene (ours nest a dozen levels).
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < 10000; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 10000; ++i) text += "]}";
+    text += "]}";
+    auto roots = build(text);
+    ASSERT_EQ(roots.size(), 1u);
+    GameObject* o = roots[0];
+    int depth = 1;
+    while (o->childCount() > 0) {
+        o = o->child(0);
+        ++depth;
+    }
+    EXPECT_EQ(depth, SceneLoader::MAX_DEPTH);
+    EXPECT_EQ(o->path().size(), static_cast<size_t>(2 * SceneLoader::MAX_DEPTH - 1));  // "n/n/.../n"
+    EXPECT_EQ(Log::count(LogLevel::Error), 1);
+    EXPECT_TRUE(Log::contains("children: nested deeper than 1000 levels; the deeper objects are left out", LogLevel::Error));
+    tw.frames(2);
+}
+
 TEST_F(SceneTest, SceneEventsCallOperationsInOrderWithTheirArguments) {
     auto roots = build(R"({"objects": [
       {"name": "Button", "components": [{"type": "Holder", "onTouched": [
