@@ -23,16 +23,15 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     updateWorldTransform();
 }
 
+// Bones and slots are made from the data in its order, so its hashed index serves them too.
 Bone* Skeleton::findBone(const std::string& name) {
-    for (Bone& b : bones_)
-        if (b.name() == name) return &b;
-    return nullptr;
+    int i = data_->findBone(name);
+    return i < 0 ? nullptr : &bones_[static_cast<size_t>(i)];
 }
 
 Slot* Skeleton::findSlot(const std::string& name) {
-    for (Slot& s : slots_)
-        if (s.name() == name) return &s;
-    return nullptr;
+    int i = data_->findSlot(name);
+    return i < 0 ? nullptr : &slots_[static_cast<size_t>(i)];
 }
 
 void Skeleton::setToSetupPose() {

@@ -13,16 +13,23 @@ std::map<std::string, std::shared_ptr<const SkeletonData>>& cache() {
     return c;
 }
 
+int lookUp(const std::unordered_map<std::string, int>& index, const std::string& name) {
+    auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
+}
+
 template <class T>
-int indexByName(const std::vector<T>& items, const std::string& name) {
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i].name == name) return static_cast<int>(i);
-    return -1;
+int append(std::vector<T>& items, std::unordered_map<std::string, int>& index, T item) {
+    int i = static_cast<int>(items.size());
+    index.emplace(item.name, i);
+    items.push_back(std::move(item));
+    return i;
 }
 
 }  // namespace
 
-int SlotData::findAttachment(const std::string& attachmentName) const { return indexByName(attachments, attachmentName); }
+int SlotData::findAttachment(const std::string& attachmentName) const { return lookUp(attachmentIndex_, attachmentName); }
+int SlotData::addAttachment(AttachmentData a) { return append(attachments, attachmentIndex_, std::move(a)); }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& resourcePath) {
     // Keyed by the resources folder too, so switching folders (tests, mods) never serves stale data.
@@ -48,8 +55,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(const std::string& json,
 
 void SkeletonData::clearCache() { cache().clear(); }
 
-int SkeletonData::findBone(const std::string& boneName) const { return indexByName(bones, boneName); }
-int SkeletonData::findSlot(const std::string& slotName) const { return indexByName(slots, slotName); }
+int SkeletonData::findBone(const std::string& boneName) const { return lookUp(boneIndex_, boneName); }
+int SkeletonData::findSlot(const std::string& slotName) const { return lookUp(slotIndex_, slotName); }
+int SkeletonData::addBone(BoneData bone) { return append(bones, boneIndex_, std::move(bone)); }
+int SkeletonData::addSlot(SlotData slot) { return append(slots, slotIndex_, std::move(slot)); }
 
 std::shared_ptr<const Animation> SkeletonData::findAnimation(const std::string& animationName) const {
     auto it = animations.find(animationName);

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -34,11 +35,19 @@ struct SlotData {
     std::vector<AttachmentData> attachments;
 
     int findAttachment(const std::string& name) const;
+    // Appends and indexes by name (the first of a name wins); returns its index.
+    int addAttachment(AttachmentData a);
+
+private:
+    std::unordered_map<std::string, int> attachmentIndex_;
 };
 
 // A skeleton file: bones, slots in draw order, animations. Shared by every instance.
 class SkeletonData {
 public:
+    // Our skeletons have a handful of bones; a file may not hold more than these.
+    static constexpr size_t MAX_BONES = 1000, MAX_SLOTS = 1000, MAX_ATTACHMENTS = 100, MAX_ANIMATIONS = 1000;
+
     std::string name;  // the resource path it came from, for log lines
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
@@ -54,6 +63,12 @@ public:
     int findBone(const std::string& boneName) const;
     int findSlot(const std::string& slotName) const;
     std::shared_ptr<const Animation> findAnimation(const std::string& animationName) const;
+    // Append and index by name, so every lookup is hashed; they return the new index.
+    int addBone(BoneData bone);
+    int addSlot(SlotData slot);
+
+private:
+    std::unordered_map<std::string, int> boneIndex_, slotIndex_;
 };
 
 }  // namespace eng

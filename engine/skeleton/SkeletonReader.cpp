@@ -88,7 +88,12 @@ void SkeletonReader::readBones(const json& list) {
         error("bones", "expected a list");
         return;
     }
-    for (size_t i = 0; i < list.size(); ++i) readBone(list[i], at("bones", i));
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (data_->bones.size() >= SkeletonData::MAX_BONES)
+            return error(at("bones", i), "more than " + std::to_string(SkeletonData::MAX_BONES) +
+                                             " bones; the rest are left out");
+        readBone(list[i], at("bones", i));
+    }
 }
 
 void SkeletonReader::readBone(const json& j, const std::string& place) {
@@ -110,7 +115,7 @@ void SkeletonReader::readBone(const json& j, const std::string& place) {
     readNumber(j, "rotation", bone.rotation, place);
     readNumber(j, "scaleX", bone.scaleX, place);
     readNumber(j, "scaleY", bone.scaleY, place);
-    data_->bones.push_back(std::move(bone));
+    data_->addBone(std::move(bone));
 }
 
 // ---- slots ----
@@ -120,7 +125,12 @@ void SkeletonReader::readSlots(const json& list) {
         error("slots", "expected a list");
         return;
     }
-    for (size_t i = 0; i < list.size(); ++i) readSlot(list[i], at("slots", i));
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (data_->slots.size() >= SkeletonData::MAX_SLOTS)
+            return error(at("slots", i), "more than " + std::to_string(SkeletonData::MAX_SLOTS) +
+                                             " slots; the rest are left out");
+        readSlot(list[i], at("slots", i));
+    }
 }
 
 void SkeletonReader::readSlot(const json& j, const std::string& place) {
@@ -141,9 +151,9 @@ void SkeletonReader::readSlot(const json& j, const std::string& place) {
     const json attachment = j.value("attachment", json());
     if (attachment.is_string()) loadSprite(attachment.get<std::string>(), setup, dot(place, "attachment"));
     else if (!attachment.is_null()) error(dot(place, "attachment"), "expected a sprite path or null");
-    slot.attachments.push_back(std::move(setup));
+    slot.addAttachment(std::move(setup));
     if (j.contains("attachments")) readNamedAttachments(j["attachments"], slot, dot(place, "attachments"));
-    data_->slots.push_back(std::move(slot));
+    data_->addSlot(std::move(slot));
 }
 
 void SkeletonReader::readNamedAttachments(const json& map, SlotData& slot, const std::string& place) const {
@@ -165,7 +175,10 @@ void SkeletonReader::readNamedAttachments(const json& map, SlotData& slot, const
         }
         if (!loadSprite(sprite, a, dot(where, "sprite"))) continue;
         a.name = it.key();
-        slot.attachments.push_back(std::move(a));
+        if (slot.attachments.size() >= SkeletonData::MAX_ATTACHMENTS)
+            return error(place, "more than " + std::to_string(SkeletonData::MAX_ATTACHMENTS) +
+                                    " attachments; the rest are left out");
+        slot.addAttachment(std::move(a));
     }
 }
 
@@ -183,7 +196,12 @@ void SkeletonReader::readAnimations(const json& map) {
         error("animations", "expected {name: {\"duration\": ..., \"bones\": ..., \"slots\": ...}}");
         return;
     }
-    for (auto it = map.begin(); it != map.end(); ++it) readAnimation(it.key(), it.value(), dot("animations", it.key()));
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (data_->animations.size() >= SkeletonData::MAX_ANIMATIONS)
+            return error("animations", "more than " + std::to_string(SkeletonData::MAX_ANIMATIONS) +
+                                           " animations; the rest are left out");
+        readAnimation(it.key(), it.value(), dot("animations", it.key()));
+    }
 }
 
 void SkeletonReader::readAnimation(const std::string& name, const json& j, const std::string& place) {
@@ -292,9 +310,8 @@ int SkeletonReader::attachmentIndex(const json& value, SlotData& slot) {
     AttachmentData a = slot.attachments.front();
     a.name = name;
     a.sprite = Assets::instance().sprite(name);
-    if (!a.sprite) return -2;
-    slot.attachments.push_back(std::move(a));
-    return static_cast<int>(slot.attachments.size()) - 1;
+    if (!a.sprite || slot.attachments.size() >= SkeletonData::MAX_ATTACHMENTS) return -2;
+    return slot.addAttachment(std::move(a));
 }
 
 template <class V, class ReadValue>

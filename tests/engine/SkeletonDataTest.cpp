@@ -124,6 +124,26 @@ TEST(SkeletonData, EveryMalformedEntryIsReportedWithItsPlaceAndLeftOut) {
     EXPECT_EQ(data->findAnimation("broken"), nullptr);
 }
 
+TEST(SkeletonData, AFileOfTwoHundredThousandBonesStopsAtTheLimitAndLooksUpByName) {
+    // A chain of 200,000 bones (8 MB) once froze the game on a name lookup per bone.
+    TestWorld tw;
+    std::string text = R"({"bones": [{"name": "b0"})";
+    for (int i = 1; i < 200000; ++i) text += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) + "\"}";
+    text += R"(], "slots": [{"name": "s", "bone": "b999", "attachment": null}],
+               "animations": {"spin": {"bones": {"b500": {"rotate": [{"time": 0, "value": 0}, {"time": 1, "value": 90}]}}}}})";
+    auto data = SkeletonData::parse(text, "skeletons/chain");
+    ASSERT_EQ(data->bones.size(), SkeletonData::MAX_BONES);
+    EXPECT_EQ(data->findBone("b999"), 999);
+    EXPECT_EQ(data->bones[999].parent, 998);
+    EXPECT_EQ(data->findBone("b1000"), -1);
+    EXPECT_EQ(data->findSlot("s"), 0);
+    EXPECT_EQ(Log::count(LogLevel::Error), 1);
+    EXPECT_TRUE(Log::contains("skeleton skeletons/chain: bones[1000]: more than 1000 bones; the rest are left out",
+                              LogLevel::Error));
+    ASSERT_NE(data->findAnimation("spin"), nullptr);
+    EXPECT_EQ(data->findAnimation("spin")->bones[0].bone, 500);
+}
+
 TEST(SkeletonData, BrokenOrMissingFilesGiveAnEmptySkeletonThatIsSafeToUse) {
     TestWorld tw;
     EXPECT_TRUE(SkeletonData::parse("{\"bones\": [", "skeletons/cut")->bones.empty());
