@@ -55,10 +55,11 @@ int runApp(int argc, char** argv) {
     eng::Random::seed(seed);
 
     std::vector<std::string> script;
-    if (!o.script.empty() && !ScenarioRunner::read(o.script, script)) {
-        std::fprintf(stderr, "toyshop: cannot read the script %s\n", o.script.c_str());
-        return 2;
-    }
+    if (!o.script.empty())
+        if (auto err = ScenarioRunner::read(o.script, script)) {
+            std::fprintf(stderr, "toyshop: --script %s: %s\n%s", o.script.c_str(), err->c_str(), usage());
+            return 2;
+        }
     bool screenshots = ScenarioRunner::takesScreenshots(script);
 
     std::unique_ptr<eng::Platform> platform = makePlatform(o, screenshots);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 
 #include "app/ObjectProbe.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
@@ -30,12 +30,14 @@ std::string trim(const std::string& s) {
 }
 }  // namespace
 
-bool ScenarioRunner::read(const std::string& file, std::vector<std::string>& lines) {
-    std::ifstream in(file);
-    if (!in) return false;
+std::optional<std::string> ScenarioRunner::read(const std::string& file, std::vector<std::string>& lines) {
+    std::string error;
+    auto text = eng::readFileText(file, MAX_SCRIPT_BYTES, error);
+    if (!text) return error;
     lines.clear();
+    std::istringstream in(*text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return true;
+    return std::nullopt;
 }
 
 bool ScenarioRunner::takesScreenshots(const std::vector<std::string>& lines) {
@@ -119,13 +121,13 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
 
     if (cmd == "wait") {
         float s = -1;
-        if (!(in >> s) || s < 0) return bad("wait SECONDS");
+        if (!(in >> s) || !(s >= 0 && s <= MAX_WAIT_SECONDS)) return bad("wait SECONDS (0 to 3600)");
         frames(static_cast<int>(std::lround(s / std::max(1e-4f, engine_.platform().frameDelta()))));
         return true;
     }
     if (cmd == "frames") {
         int n = -1;
-        if (!(in >> n) || n < 0) return bad("frames N");
+        if (!(in >> n) || n < 0 || n > MAX_WAIT_SECONDS * 60) return bad("frames N (0 to 216000)");
         frames(n);
         return true;
     }

@@ -17,8 +17,13 @@ class ScenarioRunner {
 public:
     explicit ScenarioRunner(eng::Engine& engine) : engine_(engine) {}
 
-    // The lines of a script file; false when it cannot be read.
-    static bool read(const std::string& file, std::vector<std::string>& lines);
+    // A scenario is a page of commands; a bigger file is not one.
+    static constexpr size_t MAX_SCRIPT_BYTES = 4u << 20;
+    // The longest single wait, so that no line can hold the run for ever.
+    static constexpr int MAX_WAIT_SECONDS = 3600;
+
+    // The lines of a script file; the reason when it cannot be read.
+    static std::optional<std::string> read(const std::string& file, std::vector<std::string>& lines);
     // Whether a script takes screenshots, so a headless run must draw.
     static bool takesScreenshots(const std::vector<std::string>& lines);
     void setScript(std::string file, std::vector<std::string> lines) {

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -85,10 +84,9 @@ std::optional<std::string> Assets::text(const std::string& path) {
     std::optional<std::string> result;
     std::string file = resolve(path, textExtensions());
     if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        result = ss.str();
+        std::string error;
+        result = readFileText(file, MAX_TEXT_BYTES, error);
+        if (!result) Log::error("text " + file + ": " + error);
     }
     texts_[path] = result;
     return result;

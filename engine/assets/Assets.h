@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
     bool exists(const std::string& path, const std::vector<std::string>& extensions) const {
         return !resolve(path, extensions).empty();
     }
+
+    // Scenes, tables and skeletons are well below this; a bigger file is refused with a log line.
+    static constexpr size_t MAX_TEXT_BYTES = 16u << 20;
 
     // Text resources (.xml, .json, .txt or an exact file name).
     std::optional<std::string> text(const std::string& path);

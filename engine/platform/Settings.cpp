@@ -7,16 +7,30 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
 
-Settings::Settings(std::string filePath) : path_(std::move(filePath)) { load(); }
+Settings::Settings(std::string filePath) : path_(std::move(filePath)) {
+    load();
+    // A folder we cannot write is said once, here; the game then keeps its settings in memory.
+    std::error_code ec;
+    fs::path folder = fs::path(path_).has_parent_path() ? fs::path(path_).parent_path() : fs::path(".");
+    fs::create_directories(folder, ec);
+    std::string why;
+    if (ec) why = "cannot make the folder " + folder.string() + ": " + ec.message();
+    else if (!fs::is_directory(folder, ec)) why = folder.string() + " is not a folder";
+    else if (::access(folder.c_str(), W_OK | X_OK) != 0) why = "cannot write in " + folder.string() + ": " + std::strerror(errno);
+    if (!why.empty()) {
+        Log::warning("settings " + path_ + ": " + why + "; settings last only until the game closes");
+        memoryOnly_ = true;
+    }
+}
 
 bool Settings::has(const std::string& key) const { return values_.count(key) > 0; }
 
@@ -98,24 +112,34 @@ bool Settings::parse(const std::string& text, std::map<std::string, int>& out, s
 void Settings::load() {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
-    std::ifstream f(path_, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
     std::string error;
-    if (!parse(ss.str(), values_, error)) {
+    auto text = readFileText(path_, MAX_FILE_BYTES, error);
+    if (!text) {
+        Log::warning("settings " + path_ + ": " + error + "; using defaults");
+        return;
+    }
+    if (!parse(*text, values_, error)) {
         values_.clear();
         Log::warning("settings " + path_ + ": " + error + "; using defaults");
     }
 }
 
 void Settings::save() const {
-    if (path_.empty()) return;
+    if (path_.empty() || memoryOnly_) return;
     std::error_code ec;
     fs::path target(path_);
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     std::string tmp = path_ + ".tmp";
     std::string data = serialize(values_);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A temporary file left by a killed run, or one planted as a link to another file, is removed
+    // (unlink takes the link, never what it points at); then ours is made new, and never through
+    // a link.
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+        Log::error("settings " + path_ + ": cannot remove the old " + tmp + ": " + std::strerror(errno));
+        return;
+    }
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::error("settings " + path_ + ": cannot write: " + std::strerror(errno));
         return;
@@ -136,6 +160,13 @@ void Settings::save() const {
     if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
         Log::error("settings " + path_ + ": cannot write: " + std::strerror(errno));
         ::unlink(tmp.c_str());
+        return;
+    }
+    // The rename itself lives in the folder: sync it too, or a power cut may bring the old file back.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
 }
 

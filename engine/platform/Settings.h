@@ -8,6 +8,9 @@ namespace eng {
 // new file renamed over the old one, so a crash leaves either the old or the new file.
 class Settings {
 public:
+    // A settings file holds a handful of keys; anything near this size is not ours.
+    static constexpr size_t MAX_FILE_BYTES = 1 << 20;
+
     Settings() = default;  // in memory only
     explicit Settings(std::string filePath);
 
@@ -16,6 +19,7 @@ public:
     void set(const std::string& key, int value);
     void remove(const std::string& key);
     const std::string& filePath() const { return path_; }
+    bool memoryOnly() const { return path_.empty() || memoryOnly_; }
     const std::map<std::string, int>& values() const { return values_; }
 
     // Parses the text of a settings file; false (and a log line naming the place) when broken.
@@ -27,6 +31,7 @@ private:
     void save() const;
 
     std::string path_;
+    bool memoryOnly_ = false;  // the file's folder cannot be written
     std::map<std::string, int> values_;
 };
 

@@ -75,10 +75,47 @@ TEST_F(SettingsTest, AMissingFileIsSilentDefaults) {
     EXPECT_EQ(Log::entries().size(), 0u);
 }
 
-TEST_F(SettingsTest, AnUnwritableFolderIsLoggedNotFatal) {
+TEST_F(SettingsTest, AnUnusableFolderIsSaidOnceAndSettingsStayInMemory) {
     write("x");
-    Settings s((dir / "sub" / "settings.txt" / "inner").string());  // a file where a folder should be
+    std::string inner = (dir / "sub" / "settings.txt" / "inner").string();  // a file where a folder should be
+    Settings s(inner);
     s.set("LENGUAGE", 1);
-    EXPECT_EQ(s.get("LENGUAGE"), 1);  // kept in memory
-    EXPECT_TRUE(Log::contains("cannot write", LogLevel::Error));
+    s.set("LENGUAGE", 2);
+    EXPECT_EQ(s.get("LENGUAGE"), 2);
+    EXPECT_TRUE(s.memoryOnly());
+    EXPECT_EQ(Log::count(LogLevel::Warning), 1);
+    EXPECT_TRUE(Log::contains("settings " + inner + ": cannot make the folder", LogLevel::Warning));
+    EXPECT_EQ(Log::count(LogLevel::Error), 0);
+}
+
+TEST_F(SettingsTest, AHugeFileIsRefusedUnreadAndDefaultsAreUsed) {
+    fs::create_directories(dir / "sub");
+    {
+        std::ofstream f(file(), std::ios::binary);
+        f << "toyshop-settings 1\n";
+        f.seekp(static_cast<std::streamoff>(Settings::MAX_FILE_BYTES) + 10);  // sparse: costs no disk
+        f << "end\n";
+    }
+    Settings s(file());
+    EXPECT_TRUE(s.values().empty());
+    EXPECT_TRUE(Log::contains("settings " + file() + ": bigger than 1 MB; not read; using defaults", LogLevel::Warning));
+    s.set("LENGUAGE", 1);
+    EXPECT_EQ(Settings(file()).get("LENGUAGE"), 1);
+}
+
+TEST_F(SettingsTest, APlantedLinkAtTheTemporaryFileIsRemovedNotFollowed) {
+    fs::create_directories(dir / "sub");
+    std::string victim = (dir / "victim.txt").string();
+    std::ofstream(victim) << "keep me\n";
+    fs::create_symlink(victim, file() + ".tmp");
+    Settings s(file());
+    s.set("LENGUAGE", 2);
+    std::ifstream in(victim);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "keep me");
+    EXPECT_FALSE(fs::is_symlink(file()));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file() + ".tmp")));
+    EXPECT_EQ(Settings(file()).get("LENGUAGE"), 2);
+    EXPECT_EQ(Log::count(LogLevel::Warning) + Log::count(LogLevel::Error), 0);
 }
