@@ -1,9 +1,37 @@
 #include "app/Options.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
 namespace toyshop {
+
+namespace {
+
+// Digits only, no sign, no space, no more than `max`.
+std::optional<uint64_t> wholeNumber(const std::string& s, uint64_t max) {
+    if (s.empty() || s.size() > 20) return std::nullopt;
+    uint64_t n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        uint64_t d = static_cast<uint64_t>(c - '0');
+        if (n > (max - d) / 10) return std::nullopt;
+        n = n * 10 + d;
+    }
+    return n;
+}
+
+// A finite number of at least 0 written out in full ("2", "0.5", "1e3"); no inf, nan or hex.
+std::optional<double> plainNumber(const std::string& s) {
+    if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string::npos || s[0] == '-' || s[0] == '+')
+        return std::nullopt;
+    char* end = nullptr;
+    double d = std::strtod(s.c_str(), &end);
+    if (*end || !std::isfinite(d) || d < 0) return std::nullopt;
+    return d;
+}
+
+}  // namespace
 
 const char* usage() {
     return "usage: toyshop [--headless] [--script FILE] [--seconds S] [--seed N] [--data-dir DIR]\n"
@@ -30,23 +58,23 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
             else if (a == "--data-dir") o.dataDir = *v;
             else if (a == "--scene") o.scene = *v;
             else if (a == "--seconds") {
-                char* end = nullptr;
-                float s = std::strtof(v->c_str(), &end);
-                if (*end || s < 0) return "--seconds needs a number of seconds, not " + *v;
-                o.seconds = s;
+                auto s = plainNumber(*v);
+                if (!s || *s > Options::MAX_SECONDS)
+                    return "--seconds needs a number of seconds from 0 to " + std::to_string(static_cast<long long>(Options::MAX_SECONDS)) + ", not " + *v;
+                o.seconds = static_cast<float>(*s);
             } else if (a == "--seed") {
-                char* end = nullptr;
-                unsigned long long s = std::strtoull(v->c_str(), &end, 10);
-                if (*end || v->empty()) return "--seed needs a whole number, not " + *v;
-                o.seed = s;
+                auto s = wholeNumber(*v, UINT64_MAX);
+                if (!s) return "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not " + *v;
+                o.seed = *s;
             } else if (a == "--window") {
-                int w = 0, h = 0;
-                char x = 0;
-                if (std::sscanf(v->c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 320 || h < 200 ||
-                    w > 16384 || h > 16384)
-                    return "--window needs WIDTHxHEIGHT (at least 320x200), not " + *v;
-                o.width = w;
-                o.height = h;
+                auto x = v->find_first_of("xX");
+                auto w = x == std::string::npos ? std::nullopt : wholeNumber(v->substr(0, x), Options::MAX_WIDTH);
+                auto h = x == std::string::npos ? std::nullopt : wholeNumber(v->substr(x + 1), Options::MAX_HEIGHT);
+                if (!w || !h || *w < 320 || *h < 200)
+                    return "--window needs WIDTHxHEIGHT from 320x200 to " + std::to_string(Options::MAX_WIDTH) + "x" +
+                           std::to_string(Options::MAX_HEIGHT) + ", not " + *v;
+                o.width = static_cast<int>(*w);
+                o.height = static_cast<int>(*h);
             }
         } else {
             return "unknown option " + std::string(a);

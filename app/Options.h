@@ -6,6 +6,11 @@
 namespace toyshop {
 
 struct Options {
+    // A simulated run longer than about eleven days is a typing mistake, and a window beyond 8K
+    // would take gigabytes of memory before the first frame.
+    static constexpr double MAX_SECONDS = 1'000'000;
+    static constexpr uint64_t MAX_WIDTH = 7680, MAX_HEIGHT = 4320;
+
     bool headless = false;
     std::string script;
     std::optional<float> seconds;
