@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -38,6 +40,14 @@ std::unique_ptr<eng::Platform> makeWindowPlatform(const Options& o) {
         if (char* pref = SDL_GetPrefPath("toyshop", "toyshop")) {
             w.dataDir = pref;
             SDL_free(pref);
+        } else {
+            auto env = [](const char* name) {
+                const char* v = std::getenv(name);
+                return std::string(name) + (v ? "=" + std::string(v) : " unset");
+            };
+            eng::Log::warning(std::string("settings: no per-user data folder (") + SDL_GetError() + "; tried " +
+                              env("XDG_DATA_HOME") + ", " + env("HOME") +
+                              "); settings last only until the game closes (--data-dir DIR keeps them)");
         }
     }
     return eng::SdlPlatform::create(w);

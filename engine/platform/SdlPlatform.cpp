@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <vector>
@@ -16,6 +17,23 @@ namespace eng {
 namespace {
 constexpr float MAX_FRAME = 1.0f / 3.0f;
 constexpr float FIRST_FRAME = 1.0f / 60.0f;
+
+// SDL talks to the desktop's session bus (screen saver, input methods). When there is none, the
+// bus library would start one by running "dbus-launch" from wherever PATH leads, "." included.
+// We never want a program run on our behalf: with no bus address and no bus at the standard
+// place, the address is set to one that names no transport, so the connection just fails.
+void keepOffTheSessionBusLauncher() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        std::error_code ec;
+        std::string bus = std::string(runtime) + "/bus";
+        if (std::filesystem::exists(bus, ec)) {
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + bus).c_str(), 0);
+            return;
+        }
+    }
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
 }  // namespace
 
 // The pixels of the last frame drawn, read back just before it is shown: after presenting, a
@@ -50,8 +68,17 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::open() {
+    keepOffTheSessionBusLauncher();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("window: SDL video does not start: ") + SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drawing off screen, and the game would run unseen.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        Log::error("window: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set or not "
+                   "reachable); run with --headless to play without one");
         return false;
     }
     // Touches are what the game reads; the mouse events SDL makes up from them would count twice.

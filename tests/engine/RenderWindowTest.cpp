@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/SdlPlatform.h"
 
@@ -113,4 +118,64 @@ TEST(RenderWindowLanguage, FirstTwoLettersLowercasedElseEnglish) {
     const std::pair<const char*, const char*> cases[] = {
         {"es", "es"}, {"PT", "pt"}, {"en_GB", "en"}, {"e", "en"}, {"", "en"}, {nullptr, "en"}, {"1x", "en"}};
     for (auto [in, out] : cases) EXPECT_EQ(SdlPlatform::languageOf(in), out) << (in ? in : "null");
+}
+
+namespace {
+// Sets or clears environment variables for one test and puts them back afterwards.
+struct EnvScope {
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    void set(const std::string& name, const char* value) {
+        const char* old = std::getenv(name.c_str());
+        saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value) ::setenv(name.c_str(), value, 1);
+        else ::unsetenv(name.c_str());
+    }
+    ~EnvScope() {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else ::unsetenv(it->first.c_str());
+        }
+    }
+};
+}  // namespace
+
+TEST(RenderWindowStart, WithoutADisplayTheWindowSaysSoInsteadOfRunningUnseen) {
+    EnvScope env;
+    env.set("SDL_VIDEODRIVER", nullptr);
+    env.set("DISPLAY", nullptr);
+    env.set("WAYLAND_DISPLAY", nullptr);
+    env.set("SDL_AUDIODRIVER", "dummy");
+    Log::setEcho(false);
+    Log::clear();
+    auto p = SdlPlatform::create({});
+    if (p && std::string(SDL_GetCurrentVideoDriver()) != "offscreen") GTEST_SKIP() << "a real display is here";
+    EXPECT_EQ(p, nullptr);
+    EXPECT_TRUE(Log::contains("window: no display to open a window on", LogLevel::Error));
+    Log::setEcho(true);
+}
+
+TEST(RenderWindowStart, WithNoSessionBusNothingIsLaunchedToMakeOne) {
+    // The bus library would otherwise run "dbus-launch" from every folder of PATH.
+    namespace fs = std::filesystem;
+    fs::path runtime = fs::temp_directory_path() / ("toyshop-runtime-" + std::to_string(::getpid()));
+    fs::create_directories(runtime);
+    EnvScope env;
+    env.set("SDL_VIDEODRIVER", "dummy");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    env.set("XDG_RUNTIME_DIR", runtime.c_str());
+    env.set("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    Log::setEcho(false);
+    auto p = SdlPlatform::create({});
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    p.reset();
+
+    std::ofstream(runtime / "bus") << "";  // the user's bus at its standard place is used as it is
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    p = SdlPlatform::create({});
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::string(std::getenv("DBUS_SESSION_BUS_ADDRESS")), "unix:path=" + (runtime / "bus").string());
+    p.reset();
+    Log::setEcho(true);
+    fs::remove_all(runtime);
 }
