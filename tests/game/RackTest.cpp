@@ -185,6 +185,57 @@ TEST_F(RackTest, TheFifthGarmentEndsThePlayAndHandsOverToTheCheckout) {
     EXPECT_EQ(rack->itemsParent->childCount(), 0);  // Exit took what the rack made
 }
 
+// A held garment goes wherever the finger goes, off the screen's bottom edge included, and is
+// still there to be let go; whatever becomes of a garment that left the rack, its place fills.
+TEST_F(RackTest, AGarmentHeldBelowTheScreenStaysHeldAndEveryPlaceIsRefilled) {
+    tw.seconds(1.0f);
+    for (int place = 0; place < 4; ++place) {
+        Ref<GameObject> held(garmentAt(place));
+        const float x = held->transform()->position().x;
+        press(held->transform()->position().xy());
+        for (float y : {-1.0f, -3.0f, -5.0f, -7.0f, -9.0f}) {
+            moveTo({x, y});
+            tw.frames(2);
+        }
+        ASSERT_TRUE(held) << place;
+        EXPECT_EQ(rack->actualClothe.get(), held->getComponent<Clothes>()) << place;
+        release({x, -9.0f});
+        tw.seconds(2.0f);
+        EXPECT_FALSE(held) << place;  // let go below the screen: it is gone at once
+    }
+    EXPECT_EQ(rackIds().size(), 4u);
+    for (int place = 0; place < 4; ++place) EXPECT_NE(garmentAt(place), nullptr) << place;
+
+    // A held garment taken away by anything else than its release: its place fills all the same.
+    GameObject* held = garmentAt(1);
+    press(held->transform()->position().xy());
+    ASSERT_TRUE(rack->actualClothe);
+    tw.world().destroy(held);
+    tw.seconds(0.6f);
+    EXPECT_NE(garmentAt(1), nullptr);
+    EXPECT_EQ(rackIds().size(), 4u);
+}
+
+// Two garments let go over the cart within one jump's time: each landing says its own name.
+TEST_F(RackTest, EachLandingSpeaksItsOwnGarmentsName) {
+    tw.seconds(1.0f);
+    const Vec2 cart = rack->marketCar->transform()->position().xy();
+    const int first = garmentAt(0)->getComponent<Clothes>()->getClotheID();
+    const int second = garmentAt(1)->getComponent<Clothes>()->getClotheID();
+    ASSERT_NE(first, second);
+    eng::AudioLog::clear();
+    dragTo(0, cart);
+    tw.seconds(0.1f);
+    dragTo(1, cart);
+    tw.seconds(1.0f);
+    std::vector<std::string> names;
+    for (auto& p : eng::AudioLog::plays())
+        if (p.clip.find("MultilangSounds/ENG/toy_") != std::string::npos) names.push_back(p.clip);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_NE(names[0].find("toy_" + std::to_string(first)), std::string::npos) << names[0];
+    EXPECT_NE(names[1].find("toy_" + std::to_string(second)), std::string::npos) << names[1];
+}
+
 TEST_F(RackTest, TheHandShowsTheWayAfterSevenSecondsEvenDuringALongDrag) {
     tw.seconds(6.9f);
     EXPECT_FALSE(rack->handTuto->activeSelf());

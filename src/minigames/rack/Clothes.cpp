@@ -18,6 +18,7 @@ void Clothes::putOver() {
 }
 
 void Clothes::free() {
+    falling = true;
     if (spriteRenderer) spriteRenderer->sortingOrder = SORTING_ORDER_FALLING;
     if (rigidbody2D) {
         rigidbody2D->bodyType = eng::Rigidbody2D::BodyType::Dynamic;
@@ -37,6 +38,7 @@ void Clothes::putInCar() {
 }
 
 void Clothes::update() {
+    if (!falling) return;
     eng::Camera* cam = eng::Camera::main();
     if (!cam) return;
     if (cam->worldToScreenPoint(transform()->position()).y < -100) world()->destroy(gameObject());

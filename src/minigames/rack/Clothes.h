@@ -7,7 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 // A garment: it is lifted, dropped or jumps into the cart, and removes itself once it has
-// fallen below the screen.
+// fallen below the screen. A held garment never removes itself, wherever the finger takes it:
+// only its release decides what becomes of it.
 class Clothes : public Component {
 public:
     TOYSHOP_COMPONENT(Clothes)
@@ -23,6 +24,7 @@ public:
     int positionID = 0;
     int clotheID = 0;
     Vec3 carPosition{0, 0, 0};
+    bool falling = false;  // let go away from the cart: gone once below the screen
 
     void putOver();
     void free();
@@ -31,6 +33,7 @@ public:
     int getPositionID() const { return positionID; }
     void setClotheID(int id) { clotheID = id; }
     int getClotheID() const { return clotheID; }
+    bool isFalling() const { return falling; }
     void setCarPosition(Vec3 p) { carPosition = p; }
     void setOnPutInMarketCar(ClotheCallback cb) { onPutInMarketCar = std::move(cb); }
 

@@ -60,6 +60,7 @@ void GameControllerCashRegister::Init() {
     setActive(true);
     startSequence("fillStand", &GameControllerCashRegister::fillStand);
     actualClothe.reset();
+    heldPositionID = -1;
     clotheSequence.fill(-1);
     clotheSequenceCopy.fill(-1);
     clotheCounter = 0;
@@ -124,11 +125,14 @@ void GameControllerCashRegister::onTouchBegan(int, Vec2 p) {
     eng::Tweens::of(*world()).kill(hit);
     hit->transform()->setPosition({p.x, p.y - 0.5f, 0});
     actualClothe->setCarPosition(marketCar ? marketCar->transform()->position() : Vec3{});
+    // Each landing names its own garment, also when another one was let go during its jump.
     Ref<GameControllerCashRegister> self(this);
-    actualClothe->setOnPutInMarketCar([self] {
-        if (self) self->putInMarketCar();
+    const int id = actualClothe->getClotheID();
+    actualClothe->setOnPutInMarketCar([self, id] {
+        if (self) self->putInMarketCar(id);
     });
     actualClothe->putOver();
+    heldPositionID = actualClothe->getPositionID();
     playAudioClip(audioClipTake);
     stopSequence("playTuto");
     if (handTuto) handTuto->setActive(false);
@@ -163,9 +167,18 @@ void GameControllerCashRegister::onTouchEnded(int, Vec2) {
     }
     startSequence("fillPositionStand", &GameControllerCashRegister::fillPositionStand, actualClothe->getPositionID());
     actualClothe.reset();
+    heldPositionID = -1;
 }
 
-void GameControllerCashRegister::putInMarketCar() {
+void GameControllerCashRegister::update() {
+    if (heldPositionID < 0 || actualClothe) return;
+    startSequence("fillPositionStand", &GameControllerCashRegister::fillPositionStand, heldPositionID);
+    heldPositionID = -1;
+}
+
+void GameControllerCashRegister::putInMarketCar() { putInMarketCar(lastClothe); }
+
+void GameControllerCashRegister::putInMarketCar(int clotheID) {
     playThirdAudioClip(audioClipDeposit);
     if (marketCar) {
         auto& tweens = eng::Tweens::of(*world());
@@ -179,9 +192,9 @@ void GameControllerCashRegister::putInMarketCar() {
     if (particleSystemCorrect) particleSystemCorrect->play();
     try {
         if (Model::MultilanguageSounds::instance)
-            playVoiceAudioClip(Model::MultilanguageSounds::instance->getSound("toyNames", lastClothe));
+            playVoiceAudioClip(Model::MultilanguageSounds::instance->getSound("toyNames", clotheID));
     } catch (const std::exception& e) {
-        eng::Log::error("the spoken name of garment " + std::to_string(lastClothe) + " is missing: " + e.what());
+        eng::Log::error("the spoken name of garment " + std::to_string(clotheID) + " is missing: " + e.what());
     }
 }
 

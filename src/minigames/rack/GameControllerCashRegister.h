@@ -53,6 +53,9 @@ public:
     int clotheCounter = 0;
     bool isGameOver = false;
     int lastClothe = 0;
+    // The rack place of the held garment, -1 when none is held: if the garment goes without
+    // being let go, its place is still refilled.
+    int heldPositionID = -1;
 
     void Init() override;
     void Restart() override {}
@@ -65,7 +68,9 @@ public:
     Sequence fillStand();
     Sequence fillPositionStand(int clothePositionID);
     void createClothe(int positionID);
+    // A garment has landed in the cart: the cart answers and a voice names the garment.
     void putInMarketCar();
+    void putInMarketCar(int clotheID);
     Sequence changeController();
     Sequence playTuto();
     Sequence randomItemAnimation();
@@ -76,6 +81,7 @@ public:
     float playVoiceAudioClip(std::shared_ptr<eng::AudioClip> clip);
 
     void start() override;
+    void update() override;
 
 private:
     GameObject* randomRackChild() const;
