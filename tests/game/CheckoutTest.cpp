@@ -246,6 +246,37 @@ TEST_F(CheckoutTest, PayingTheTotalFadesToTheToyTable) {
     EXPECT_NEAR(eng::Camera::main()->transform()->position().x, 0, 1e-4);
 }
 
+// Keys pressed after the last scan, while the wallet is on its way or the drawer opens for the
+// money, change the display but never the wallet or what is left to pay.
+TEST_F(CheckoutTest, TheWalletAndThePaymentFollowTheScannedTotalWhateverIsKeyed) {
+    const std::vector<int> cases[] = {{0}, {9}, {1, 12, 2, 11}, {0, 10, 0, 5}};
+    for (const auto& keys : cases) {
+        SCOPED_TRACE(::testing::PrintToString(keys));
+        enter({1, 3});  // 25 + 5
+        for (int i = 0; i < 2; ++i) {
+            tw.seconds(1.1f);
+            scan(item(static_cast<int>(market->itemsParent->childCount()) - 1));
+        }
+        tw.seconds(1.0f);  // the last item is in the bag; the wallet comes 2 s after
+        for (int k : keys) market->pressKey(k);
+        tw.seconds(2.0f);
+        for (int k : keys) market->pressKey(k);  // the drawer is still opening: keys answer
+        tw.seconds(1.0f);
+        ASSERT_TRUE(market->wallet->activeSelf());
+        EXPECT_EQ(walletBills(), (std::vector<std::string>{"bill-20", "bill-10"}));
+        for (int slot : {3, 4}) {
+            GameObject* bill = market->wallet->child(slot)->child(0);
+            press(bill->transform()->position());
+            release({0, 0, 0});
+            tw.seconds(0.55f);
+        }
+        EXPECT_EQ(display(), "$0");
+        tw.seconds(0.6f);
+        EXPECT_EQ(Game::game, 2);
+        tw.seconds(1.0f);
+    }
+}
+
 TEST_F(CheckoutTest, NoSecondWalletBillWhileOneJumpsAndAnUnpayableRestKeepsThePlayOpen) {
     enter({1, 3});  // 25 + 5: a 20 and a 10
     scanAll(2);
@@ -264,10 +295,12 @@ TEST_F(CheckoutTest, NoSecondWalletBillWhileOneJumpsAndAnUnpayableRestKeepsThePl
     EXPECT_EQ(market->getBillMoved(), nullptr);
     EXPECT_FALSE(ten->destroyPending());
 
-    market->resetCashRegister();
-    market->setNumber(12.5f);
-    market->fillWallet();
+    // A total of 12.5 (prices are the scene's data) gets a 10 and leaves 2.50 no bill can pay.
+    game->goToMain();
     tw.frames(1);
+    market->pricesClothes[1] = 7.5f;
+    enter({1, 3});
+    scanAll(2);
     ASSERT_EQ(walletBills(), (std::vector<std::string>{"bill-10"}));
     GameObject* last = market->wallet->child(4)->child(0);
     press(last->transform()->position());
@@ -313,6 +346,55 @@ TEST_F(CheckoutTest, ADrawerBillFallsAndPopsBackButOnlyWhileTheDrawerIsOpen) {
     press(bill->transform()->position());
     EXPECT_EQ(market->getFixedBillMoved(), nullptr);
     release(bill->transform()->position());
+}
+
+// The scanner, a drawer bill and a wallet bill let go outside the window (the release's pixels
+// lie beyond the screen's edges) all come back or go where they belong.
+TEST_F(CheckoutTest, WhatIsLetGoOutsideTheWindowComesBack) {
+    const Vec2 outside[] = {{-200, 500}, {2300, 1500}, {900, -400}, {-50, 1200}};
+    enter({1, 3});
+    tw.seconds(1.1f);
+    const Vec3 scannerHome = scannerAt();
+    auto releaseAt = [&](Vec2 px) {
+        tw.platform.push({Kind::FingerMove, 7, px.x, px.y});
+        tw.frames(1);
+        tw.platform.push({Kind::FingerUp, 7, px.x, px.y});
+        tw.frames(1);
+    };
+    for (Vec2 px : outside) {
+        press(scannerAt());
+        ASSERT_TRUE(market->isScannerHeld());
+        releaseAt(px);
+        EXPECT_FALSE(market->isScannerHeld());
+        EXPECT_NEAR(scannerAt().x, scannerHome.x, 1e-4);
+        EXPECT_NEAR(scannerAt().y, scannerHome.y, 1e-4);
+    }
+    market->openBox(true);
+    tw.seconds(0.7f);
+    GameObject* drawerBill = find("DrawerSlot/CashBox/Money/Bill50");
+    const Vec3 billHome = drawerBill->transform()->localPosition();
+    for (Vec2 px : outside) {
+        press(drawerBill->transform()->position());
+        ASSERT_EQ(market->getFixedBillMoved(), drawerBill->getComponent<FixedBills>());
+        releaseAt(px);
+        tw.seconds(4.0f);
+        EXPECT_NEAR(drawerBill->transform()->localPosition().x, billHome.x, 1e-3);
+        EXPECT_NEAR(drawerBill->transform()->localPosition().y, billHome.y, 1e-3);
+    }
+    market->openBox(false);
+    tw.seconds(0.7f);
+    for (int i = 0; i < 2; ++i) {
+        tw.seconds(1.1f);
+        scan(item(static_cast<int>(market->itemsParent->childCount()) - 1));
+    }
+    tw.seconds(3.6f);
+    ASSERT_EQ(walletBills(), (std::vector<std::string>{"bill-20", "bill-10"}));
+    for (int slot : {3, 4}) {
+        press(market->wallet->child(slot)->child(0)->transform()->position());
+        releaseAt(outside[slot - 3]);
+        tw.seconds(0.55f);
+    }
+    EXPECT_EQ(display(), "$0");  // both went into the drawer
 }
 
 TEST_F(CheckoutTest, LeavingMidPlayCleansUpAndComingBackBringsNoItem) {

@@ -164,6 +164,7 @@ void GameControllerMarket::Init() {
     if (scanner) scannerOriginPosition = scanner->transform()->position();
     if (gameObjectCreditCard) creditCardOriginPosition = gameObjectCreditCard->transform()->position();
     originalValue = 0;
+    amountDue = 0;
     lastValue = 0;
     isOperation = false;
     show("$0");
@@ -447,7 +448,13 @@ Sequence GameControllerMarket::resetCreditCard() {
 
 Sequence GameControllerMarket::showWallet() {
     co_await eng::wait(WALLET_WAIT_SECONDS);
-    if (!walletIsOpen || !(displayValue > 0)) co_return;
+    // The scanned total decides, not the display: a child may have keyed anything since the
+    // last scan.
+    if (!walletIsOpen) co_return;
+    if (!(originalValue > 0)) {
+        finishPayment();  // nothing to pay: go on to the table rather than stay here
+        co_return;
+    }
     auto& tweens = eng::Tweens::of(*world());
     if (shoppingBag) shoppingBag->setActive(false);
     if (wallet) {
@@ -466,6 +473,7 @@ Sequence GameControllerMarket::showWallet() {
     openBox(true);
     resetCashRegister();
     setNumber(originalValue);
+    amountDue = originalValue;
     fillWallet();
 }
 
@@ -505,9 +513,14 @@ void GameControllerMarket::fillWallet() {
 }
 
 void GameControllerMarket::payBill(Bills* bill) {
+    // The bill's value comes off what is left to pay, through the calculator so the display
+    // shows the rest as it always does (whatever keys were pressed meanwhile).
+    resetCashRegister();
+    setNumber(amountDue);
     pressOperation(Operation::Subtraction);
     setNumber(static_cast<float>(valueInName(bill->gameObject()->name())));
     pressOperation(Operation::Subtraction);
+    amountDue = displayValue;
     playThirdAudioClip(audioClipDepositBill);
     const Ref<eng::SpriteRenderer>& shown = bill->getID() >= FIRST_COIN_ID ? spriteRendererCoin : spriteRendererBill;
     if (shown) {
@@ -516,7 +529,7 @@ void GameControllerMarket::payBill(Bills* bill) {
     }
     world()->destroy(bill->gameObject());
     billMoved.reset();
-    if (displayValue != 0) return;
+    if (amountDue != 0) return;
     finishPayment();
 }
 

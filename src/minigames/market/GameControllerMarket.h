@@ -76,6 +76,9 @@ private:
     float displayValue = 0;
     float lastValue = 0;
     float originalValue = 0;
+    // What is left to pay in the payment phase: the scanned total less the bills paid. The
+    // keypad can change the display, never this.
+    float amountDue = 0;
     // 0 integer part; 1 point pressed, no decimal yet; 2 one decimal; 3 two decimals (full).
     int decimalCounter = 0;
     bool isOperation = false;
@@ -119,6 +122,7 @@ public:
     void passCreditCard();
     Sequence resetCreditCard();
     Sequence showWallet();
+    // Fills the wallet with the bills for the display's value (the total, when the wallet opens).
     void fillWallet();
 
     // Keys 0-9 digits, 10 decimal point, 11 equals, 12 plus, 13 minus, 14 times, 15 divide.
