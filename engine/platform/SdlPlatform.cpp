@@ -131,32 +131,61 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 updateSizes();
                 out.resized = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                       e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                endPresses(out);
             }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             Kind k = e.type == SDL_FINGERDOWN ? Kind::FingerDown : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
-            out.pointer.push_back({k, static_cast<int64_t>(e.tfinger.fingerId), e.tfinger.x * drawableW_,
-                                   e.tfinger.y * drawableH_});
+            auto id = static_cast<int64_t>(e.tfinger.fingerId);
+            float x = e.tfinger.x * drawableW_, y = e.tfinger.y * drawableH_;
+            auto held = std::find_if(fingers_.begin(), fingers_.end(), [id](const HeldFinger& f) { return f.id == id; });
+            if (k == Kind::FingerUp) {
+                if (held != fingers_.end()) fingers_.erase(held);
+            } else if (held != fingers_.end()) {
+                held->x = x;
+                held->y = y;
+            } else if (k == Kind::FingerDown) {
+                fingers_.push_back({id, x, y});
+            }
+            out.pointer.push_back({k, id, x, y});
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             leftDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-            out.pointer.push_back({leftDown_ ? Kind::MouseDown : Kind::MouseUp, 0, e.button.x * density_,
-                                   e.button.y * density_});
+            // While the button is down the window keeps the mouse, so a release outside it still
+            // arrives here.
+            SDL_CaptureMouse(leftDown_ ? SDL_TRUE : SDL_FALSE);
+            mouseX_ = e.button.x * density_;
+            mouseY_ = e.button.y * density_;
+            out.pointer.push_back({leftDown_ ? Kind::MouseDown : Kind::MouseUp, 0, mouseX_, mouseY_});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !leftDown_) break;
-            out.pointer.push_back({Kind::MouseMove, 0, e.motion.x * density_, e.motion.y * density_});
+            mouseX_ = e.motion.x * density_;
+            mouseY_ = e.motion.y * density_;
+            out.pointer.push_back({Kind::MouseMove, 0, mouseX_, mouseY_});
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) out.keysDown.push_back(e.key.keysym.sym);
             break;
         default: break;
     }
+}
+
+void SdlPlatform::endPresses(PlatformEvents& out) {
+    if (leftDown_) {
+        leftDown_ = false;
+        SDL_CaptureMouse(SDL_FALSE);
+        out.pointer.push_back({RawPointerEvent::Kind::MouseUp, 0, mouseX_, mouseY_});
+    }
+    for (const HeldFinger& f : fingers_) out.pointer.push_back({RawPointerEvent::Kind::FingerUp, f.id, f.x, f.y});
+    fingers_.clear();
 }
 
 float SdlPlatform::frameDelta() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Platform.h"
@@ -55,6 +56,9 @@ private:
     void updateSizes();
     void translate(const SDL_Event& e, PlatformEvents& out);
     void keepFrame();
+    // Ends every press that is still down (the window lost the focus or went away), at the place
+    // it was last seen, so nothing in the game stays held.
+    void endPresses(PlatformEvents& out);
 
     Options opt_;
     SDL_Window* window_ = nullptr;
@@ -66,6 +70,12 @@ private:
     float density_ = 1.0f;
     uint64_t lastCounter_ = 0;
     bool leftDown_ = false;
+    float mouseX_ = 0, mouseY_ = 0;  // drawable pixels, last seen while the button was down
+    struct HeldFinger {
+        int64_t id;
+        float x, y;
+    };
+    std::vector<HeldFinger> fingers_;
     struct FrameCopy;
     std::unique_ptr<FrameCopy> lastFrame_;
 };

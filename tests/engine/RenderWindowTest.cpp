@@ -114,6 +114,39 @@ TEST_F(RenderWindowTest, TouchesAndTheLeftMouseButtonBecomePointerEventsInPixels
     EXPECT_TRUE(ev.pointer.empty());
 }
 
+// A press that is still down when the window loses the focus (or is hidden) ends where it was
+// last seen: nothing can stay held because its release went to another window.
+TEST_F(RenderWindowTest, LosingTheFocusEndsEveryPressStillDown) {
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        push(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+        push(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));
+        push(finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
+        push(finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f));
+        push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 10, 20));
+        push(motion(0, -30, 700));  // dragged out of the window
+        SDL_Event lost{};
+        lost.type = SDL_WINDOWEVENT;
+        lost.window.event = event;
+        push(lost);
+        PlatformEvents ev;
+        p->pollEvents(ev);
+        ASSERT_GE(ev.pointer.size(), 2u);
+        std::vector<RawPointerEvent> ends(ev.pointer.end() - 2, ev.pointer.end());
+        EXPECT_EQ(ends[0].kind, Kind::MouseUp);
+        EXPECT_FLOAT_EQ(ends[0].x, -30);
+        EXPECT_FLOAT_EQ(ends[0].y, 700);
+        EXPECT_EQ(ends[1].kind, Kind::FingerUp);
+        EXPECT_EQ(ends[1].id, 7);
+        EXPECT_FLOAT_EQ(ends[1].x, 200);
+        EXPECT_FLOAT_EQ(ends[1].y, 300);
+        // Nothing is left to end: a second loss reports nothing.
+        push(lost);
+        p->pollEvents(ev);
+        EXPECT_TRUE(ev.pointer.empty());
+    }
+}
+
 TEST(RenderWindowLanguage, FirstTwoLettersLowercasedElseEnglish) {
     const std::pair<const char*, const char*> cases[] = {
         {"es", "es"}, {"PT", "pt"}, {"en_GB", "en"}, {"e", "en"}, {"", "en"}, {nullptr, "en"}, {"1x", "en"}};
