@@ -60,6 +60,16 @@ void ScenarioRunner::frames(int n) {
     for (int i = 0; i < n && !engine_.quitting(); ++i) engine_.frame();
 }
 
+// Counts the game's own time, whatever a frame lasts (a window's frames vary, and a screenshot
+// makes one long). A wait ends at the frame nearest its end: on the fixed 1/60 s clock a wait
+// of S seconds is S * 60 frames, rounded.
+void ScenarioRunner::waitGameTime(float seconds) {
+    constexpr double HALF_FIXED_STEP = 0.5 / 60.0;
+    eng::World& world = engine_.world();
+    const double end = world.time() + seconds;
+    while (world.time() + HALF_FIXED_STEP < end && !engine_.quitting()) engine_.frame();
+}
+
 Vec2 ScenarioRunner::toPixels(Vec2 world) const {
     eng::Platform& p = engine_.platform();
     eng::Camera* cam = eng::Camera::main();
@@ -122,7 +132,7 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
     if (cmd == "wait") {
         float s = -1;
         if (!(in >> s) || !(s >= 0 && s <= MAX_WAIT_SECONDS)) return bad("wait SECONDS (0 to 3600)");
-        frames(static_cast<int>(std::lround(s / std::max(1e-4f, engine_.platform().frameDelta()))));
+        waitGameTime(s);
         return true;
     }
     if (cmd == "frames") {

@@ -39,6 +39,7 @@ public:
 private:
     bool execute(const std::string& line, int lineNo);
     void frames(int n);
+    void waitGameTime(float seconds);
     void pointer(eng::RawPointerEvent::Kind kind, int64_t id, eng::Vec2 world);
     eng::Vec2 toPixels(eng::Vec2 world) const;
     eng::GameObject* object(const std::string& name) const;
