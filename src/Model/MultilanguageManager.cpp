@@ -67,8 +67,14 @@ eng::Settings* MultilanguageManager::settings() const {
 void MultilanguageManager::loadLenguagePreference() {
     eng::Settings* store = settings();
     if (store && store->has(LANG_KEY)) {
-        LANG = store->get(LANG_KEY);
-        return;
+        // A value no language has (an old or hand-edited file) counts as no choice made.
+        int stored = store->get(LANG_KEY);
+        if (stored >= ENG && stored <= POR) {
+            LANG = stored;
+            return;
+        }
+        eng::Log::warning("settings: " + std::string(LANG_KEY) + " = " + std::to_string(stored) +
+                          " is no language; choosing from the device language");
     }
     LANG = 0;
     eng::Platform* p = gameObject()->world()->platform();

@@ -65,6 +65,10 @@ TEST(MultilanguageManagerChoice, DeviceLanguageOnFirstStartThenTheStoredChoice) 
         {"pt", {}, std::vector<int>{10, 34, 28}, MultilanguageManager::POR},
         {"es", 0, {}, MultilanguageManager::ENG},
         {"en", 2, {}, MultilanguageManager::POR},
+        // A stored value that is no language is no choice: the device decides, and it is kept.
+        {"es", 3, {}, MultilanguageManager::SPA},
+        {"en", -1, {}, MultilanguageManager::ENG},
+        {"es", 1000000, {}, MultilanguageManager::SPA},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.device) + (c.stored ? " stored " + std::to_string(*c.stored) : ""));
