@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestWorld.h"
 #include "camera/AdaptativeCameraLandscape.h"
 #include "camera/AdaptativeCameraPortrait.h"
@@ -89,16 +91,24 @@ TEST_F(CameraFitTest, ScaleWidthTweenStoresWholeNumbersEveryFrame) {
     auto* sw = fitted<ScaleWidthCamera>(1920, 1080);
     sw->setTargetWidth(1280, 2);
     float last = cam->orthographicSize;
+    int lastWidth = sw->targetWidth;
     int changes = 0;
     for (int i = 0; i < 120; ++i) {
         tw.frames(1);
         if (cam->orthographicSize != last) ++changes;
         last = cam->orthographicSize;
-        EXPECT_EQ(sw->targetWidth, static_cast<int>(sw->targetWidth));
+        // The width grows from 640 to 1280 by whole pixels, and the view is fitted to a whole
+        // width: its height is a whole number of pixels too.
+        EXPECT_GE(sw->targetWidth, lastWidth);
+        EXPECT_LE(sw->targetWidth, 1280);
+        lastWidth = sw->targetWidth;
+        const float heightPixels = cam->orthographicSize * 2 * sw->pixelsToUnits;
+        EXPECT_NEAR(heightPixels, std::round(heightPixels), 1e-3f);
     }
     EXPECT_GT(changes, 100);
     tw.frames(2);
     EXPECT_EQ(sw->targetWidth, 1280);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 3.6f);  // 1280 wide on 16:9 shows 720 pixels
 }
 
 TEST_F(CameraFitTest, WithoutACameraNothingHappens) {
