@@ -4,10 +4,13 @@
 #include <regex>
 #include <sstream>
 
+#include <pugixml.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioFileInfo.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
@@ -69,6 +72,14 @@ bool readSvgSize(const std::string& text, Sprite& s) {
     return s.width > 0 && s.height > 0;
 }
 
+// Empty when the text is one whole XML document, else what is wrong and where.
+std::string svgWhole(const std::string& text) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result r = doc.load_buffer(text.data(), text.size(), pugi::parse_default);
+    if (r) return "";
+    return std::string("the SVG document is not whole (") + r.description() + " at byte " + std::to_string(r.offset) + ")";
+}
+
 // A PNG's size is in its first chunk: 8 bytes of signature, then IHDR with width and height.
 bool readPngSize(const std::string& bytes, Sprite& s) {
     static const char sig[] = "\x89PNG\r\n\x1a\n";
@@ -94,7 +105,19 @@ std::shared_ptr<Sprite> Assets::sprite(const std::string& path) {
         s->name = path;
         s->file = file;
         bool png = endsWith(file, ".png");
-        bool sized = png ? readPngSize(head(file, 32), *s) : readSvgSize(head(file, 8192), *s);
+        bool sized = false;
+        if (png) {
+            sized = readPngSize(head(file, 32), *s);
+        } else {
+            // The rasteriser draws what it understood of a document cut short (a backdrop without
+            // its shelves) and says nothing, so the document is checked whole first.
+            std::string error;
+            auto text = readFileText(file, MAX_TEXT_BYTES, error);
+            sized = text && readSvgSize(text->substr(0, 8192), *s);
+            if (text) error = svgWhole(*text);
+            if (!error.empty()) Log::error("sprite " + path + ": " + file + ": " + error + "; it may draw in part");
+            s->damaged = !error.empty();
+        }
         if (!sized)
             Log::warning("sprite " + path + ": " + file +
                          (png ? ": not a PNG image" : ": the <svg> element gives no width, height or viewBox") +
@@ -115,7 +138,7 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& path) {
         c->file = file;
         std::string error;
         if (auto length = AudioFileInfo::length(file, error)) c->length = *length;
-        else Log::warning("clip " + path + ": " + file + ": " + error);
+        if (!error.empty()) Log::warning("clip " + path + ": " + file + ": " + error);
         // A real sound device decodes now, so the first touch does not wait for it.
         if (AudioDevice* device = AudioDevice::loader()) device->prepare(*c);
     }

@@ -69,8 +69,15 @@ std::optional<float> AudioFileInfo::wavLength(const std::string& b, std::string&
                 error = "data chunk at byte " + std::to_string(at) + " comes before a usable fmt chunk";
                 return std::nullopt;
             }
-            // Writers that stream leave the size open; what the file holds is what plays.
-            uint64_t held = std::min<uint64_t>(size, fileSize - body);
+            // Writers that stream leave the size open (0 or all ones); what the file holds is what
+            // plays. Any other size beyond the end of the file is a header that lies or a file cut
+            // short: it still plays what there is, and says so.
+            uint64_t held = fileSize > body ? fileSize - body : 0;
+            if (size != 0 && size != UINT32_MAX && size > held)
+                error = "the data chunk at byte " + std::to_string(at) + " gives " + std::to_string(size) +
+                        " bytes of sound but the file holds " + std::to_string(held) +
+                        " after it (cut short, or a header that does not match the file)";
+            held = std::min<uint64_t>(size == 0 ? held : size, held);
             return static_cast<float>(static_cast<double>(held) / static_cast<double>(byteRate));
         }
         at = body + static_cast<size_t>(size) + (size & 1);
@@ -79,7 +86,30 @@ std::optional<float> AudioFileInfo::wavLength(const std::string& b, std::string&
     return std::nullopt;
 }
 
-std::optional<float> AudioFileInfo::oggLength(const std::string& first, const std::string& last, std::string& error) {
+namespace {
+// Whether the stream ends where the file does: its last page is whole and marked as the end of
+// the stream. Empty when it does, else what is wrong; `offset` is where `last` starts in the file.
+std::string oggCutShort(const std::string& last, uint64_t offset) {
+    for (size_t at = last.size() >= 4 ? last.size() - 4 : std::string::npos; at != std::string::npos; --at) {
+        if (last.compare(at, 4, "OggS") == 0 && (at + 4 >= last.size() || last[at + 4] == 0)) {
+            std::string where = "the last Ogg page, at byte " + std::to_string(offset + at) + ",";
+            if (at + 27 > last.size()) return where + " is cut short in its header";
+            size_t segments = static_cast<uint8_t>(last[at + 26]);
+            size_t end = at + 27 + segments;
+            if (end <= last.size())
+                for (size_t i = 0; i < segments; ++i) end += static_cast<uint8_t>(last[at + 27 + i]);
+            if (end > last.size()) return where + " is cut short by " + std::to_string(end - last.size()) + " bytes";
+            if (!(static_cast<uint8_t>(last[at + 5]) & 4)) return where + " does not end the stream: the file is cut short";
+            return "";
+        }
+        if (at == 0) break;
+    }
+    return "no Ogg page near the end of the file";
+}
+}  // namespace
+
+std::optional<float> AudioFileInfo::oggLength(const std::string& first, const std::string& last, std::string& error,
+                                              uint64_t lastOffset) {
     auto rate = oggRate(first, error);
     if (!rate) return std::nullopt;
     if (rate->rate == 0) {
@@ -93,6 +123,7 @@ std::optional<float> AudioFileInfo::oggLength(const std::string& first, const st
             uint64_t granule = le(last, at + 6, 8);
             if (granule != UINT64_MAX && granule != 0) {
                 uint64_t samples = granule > rate->preSkip ? granule - rate->preSkip : 0;
+                error = oggCutShort(last, lastOffset);
                 return static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate->rate));
             }
         }
@@ -112,7 +143,7 @@ std::optional<float> AudioFileInfo::length(const std::string& file, std::string&
     std::string start = readRange(in, 0, OGG_HEAD);
     if (start.compare(0, 4, "OggS") == 0) {
         std::streamoff from = size > static_cast<std::streamoff>(OGG_TAIL) ? size - static_cast<std::streamoff>(OGG_TAIL) : 0;
-        return oggLength(start, readRange(in, from, static_cast<size_t>(size - from)), error);
+        return oggLength(start, readRange(in, from, static_cast<size_t>(size - from)), error, static_cast<uint64_t>(from));
     }
     if (start.compare(0, 4, "RIFF") == 0)
         return wavLength(readRange(in, 0, WAV_HEAD), error, static_cast<uint64_t>(size));

@@ -25,6 +25,7 @@ struct Sprite {
     int textureHeight = 0;
     int rasterCount = 0;         // how many times the picture was rasterised
     bool unreadable = false;     // rasterising failed once; logged, not retried every frame
+    bool damaged = false;        // the file is not whole: said when it was loaded, drawn as far as it goes
     bool opaque = false;         // every rasterised pixel is opaque: it can be copied without blending
 
     float worldWidth() const { return width / 100.0f; }

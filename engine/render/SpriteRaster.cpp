@@ -59,7 +59,7 @@ SDL_Texture* SpriteRaster::texture(Sprite& sprite, SDL_Renderer* renderer, float
         return sprite.texture.get();
     if (!rasterise(sprite, renderer, density)) {
         sprite.unreadable = true;
-        Log::error("sprite " + sprite.name + ": cannot draw " + sprite.file + ": " + IMG_GetError());
+        if (!sprite.damaged) Log::error("sprite " + sprite.name + ": cannot draw " + sprite.file + ": " + IMG_GetError());
     }
     return sprite.texture.get();
 }

@@ -71,7 +71,12 @@ void MultilanguageSounds::loadClips() {
                 std::string name = fileName(group.paths[k], j,
                                             "groupSounds[" + std::to_string(g) + "].paths[" + std::to_string(k) + "]");
                 if (name.empty()) continue;
-                cells[g][j][k] = eng::Assets::instance().clip(sourcePath + PATH + languages[j] + "/" + name);
+                std::string clipPath = sourcePath + PATH + languages[j] + "/" + name;
+                cells[g][j][k] = eng::Assets::instance().clip(clipPath);
+                // The child would touch and hear nothing; whoever ships the table must hear of it.
+                if (!cells[g][j][k])
+                    eng::Log::error(sourcePath + TABLE_NAME + ": groupSounds[" + std::to_string(g) + "].paths[" +
+                                    std::to_string(k) + "]: no voice clip " + clipPath + " (.ogg or .wav); it stays silent");
             }
         }
     }

@@ -115,6 +115,21 @@ TEST_F(AudioLengthTest, BrokenFilesSayWhatIsWrongAndWhere) {
         EXPECT_FALSE(AudioFileInfo::length(write(c.name, c.bytes), error)) << c.name;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << c.name << ": " << error;
     }
+    // Files that play only in part give what they hold and say what is missing.
+    std::string lying = good;
+    lying.replace(40, 4, std::string("\x40\x1f\0\0", 4));  // 8000 bytes of sound said, 1600 there
+    std::string noEnd = ogg;
+    noEnd[3409 + 5] = 0;  // the last page no longer ends the stream: what follows it was lost
+    const Case partial[] = {
+        {"cutpage.ogg", ogg.substr(0, ogg.size() - 100), "the last Ogg page, at byte 3409, is cut short by 100 bytes"},
+        {"noend.ogg", noEnd, "at byte 3409, does not end the stream"},
+        {"lying.ogg", lying, "the data chunk at byte 36 gives 8000 bytes of sound but the file holds 1600"},
+    };
+    for (auto& c : partial) {
+        std::string error;
+        EXPECT_TRUE(AudioFileInfo::length(write(c.name, c.bytes), error)) << c.name;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << c.name << ": " << error;
+    }
     std::string error;
     EXPECT_FALSE(AudioFileInfo::length((dir / "missing.ogg").string(), error));
     // A data size left open by a streaming writer counts what the file holds.

@@ -282,6 +282,21 @@ TEST_F(RenderSoftwareTest, BrokenPicturesAreLoggedOnceAndTheFrameGoesOn) {
     EXPECT_LE(errors, 1);
 }
 
+TEST_F(RenderSoftwareTest, ASvgCutShortIsSaidOnceWithItsPlaceAndDrawsWhatItHolds) {
+    // The backdrop once lost its bunting and shelves this way with no word in the log.
+    std::ofstream(root / "Model/sprites/cut.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+        << R"(<rect width="100" height="100" fill="#FF0000"/><g><rect width="50" height="50" fill="#00FF00"/>)";
+    sprite("cut", {0, 0});
+    tw.frames(2);
+    int lines = 0;
+    for (auto& e : Log::entries())
+        if (e.message.find("cut.svg") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(Log::contains("sprite sprites/cut: ", LogLevel::Error));
+    EXPECT_TRUE(Log::contains("cut.svg: the SVG document is not whole (", LogLevel::Error));
+}
+
 TEST_F(RenderSoftwareTest, ResizingTheFrameKeepsDrawing) {
     auto* r = sprite("red", {0, 0});
     tw.frames(1);

@@ -115,7 +115,10 @@ TEST_F(MultilanguageTablesTest, SoundEntriesNameOneFileOrOnePerLanguage) {
     EXPECT_EQ(sounds.sourcePath, "Model/");
     EXPECT_EQ(clipName(sounds.getSound("toyNames", 0)), "Model/MultilangSounds/ENG/ball");
     EXPECT_EQ(clipName(sounds.getSound("toyNames", 1)), "Model/MultilangSounds/ENG/doll_en");
-    EXPECT_EQ(clipName(sounds.getSound("toyNames", 2)), "(none)");  // no such file
+    EXPECT_EQ(clipName(sounds.getSound("toyNames", 2)), "(none)");  // no such file, and a line says so
+    EXPECT_TRUE(eng::Log::contains("groupSounds[0].paths[2]: no voice clip Model/MultilangSounds/ENG/missing",
+                                   eng::LogLevel::Error));
+    EXPECT_TRUE(eng::Log::contains("no voice clip Model/MultilangSounds/SPA/missing", eng::LogLevel::Error));
     EXPECT_EQ(clipName(sounds.getSound("prices", 0)), "Model/MultilangSounds/ENG/one");
     MultilanguageManager::instance->changeLanguage(MultilanguageManager::SPA);
     EXPECT_EQ(clipName(sounds.getSound("toyNames", 0)), "Model/MultilangSounds/SPA/ball");
