@@ -397,6 +397,37 @@ TEST_F(CheckoutTest, WhatIsLetGoOutsideTheWindowComesBack) {
     EXPECT_EQ(display(), "$0");  // both went into the drawer
 }
 
+// Home pressed while one drawer bill is held and another falls: on the next visit both lie in
+// their places in the drawer, at rest.
+TEST_F(CheckoutTest, LeavingPutsEveryDrawerBillBack) {
+    enter({});
+    GameObject* held = find("DrawerSlot/CashBox/Money/Bill50");
+    GameObject* falling = find("DrawerSlot/CashBox/Money/Coin10");
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(falling, nullptr);
+    const Vec3 heldHome = held->transform()->localPosition();
+    const Vec3 fallingHome = falling->transform()->localPosition();
+    market->openBox(true);
+    tw.seconds(0.7f);
+    press(falling->transform()->position());
+    moveTo({3, 3, 0});
+    release({3, 3, 0});
+    press(held->transform()->position());
+    moveTo({-3, 2, 0});
+    ASSERT_EQ(market->getFixedBillMoved(), held->getComponent<FixedBills>());
+    game->goToMain();
+    tw.frames(1);
+    release({-3, 2, 0});
+    enter({});
+    tw.seconds(3.0f);
+    for (auto [bill, home] : {std::pair{held, heldHome}, std::pair{falling, fallingHome}}) {
+        SCOPED_TRACE(bill->name());
+        EXPECT_NEAR(bill->transform()->localPosition().x, home.x, 1e-3);
+        EXPECT_NEAR(bill->transform()->localPosition().y, home.y, 1e-3);
+        EXPECT_NEAR(bill->transform()->localScale().x, 1, 1e-3);
+    }
+}
+
 TEST_F(CheckoutTest, LeavingMidPlayCleansUpAndComingBackBringsNoItem) {
     enter({2, 4, 6});
     tw.seconds(1.1f);

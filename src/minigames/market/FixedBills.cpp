@@ -42,7 +42,8 @@ void FixedBills::update() {
     if (cam->worldToScreenPoint(transform()->position()).y < RESET_SCREEN_Y) reset();
 }
 
-void FixedBills::reset() {
+void FixedBills::putBack() {
+    eng::Tweens::of(*world()).kill(gameObject());
     if (rigidbody2D) {
         rigidbody2D->bodyType = BodyType::Static;
         rigidbody2D->constraints = Constraints::FreezeAll;
@@ -50,6 +51,11 @@ void FixedBills::reset() {
     }
     transform()->setLocalPosition(originPosition);
     if (spriteRenderer) spriteRenderer->sortingOrder = originSortingOrder;
+    transform()->setLocalScale({1, 1, 0});
+}
+
+void FixedBills::reset() {
+    putBack();
     transform()->setLocalScale({0, 0, 0});
     eng::Tweens::of(*world()).scale(gameObject(), Vec3{1, 1, 0}, POP_SECONDS)->setEase(eng::Ease::InOutElastic);
 }

@@ -26,6 +26,8 @@ public:
     void touch();
     void free();
     void reset();
+    // Back in its place at once, at rest and at full size (the checkout is left).
+    void putBack();
     eng::SpriteRenderer* getSpriteRenderer() const { return spriteRenderer.get(); }
     void updateColliderSize();
 

@@ -199,6 +199,12 @@ void GameControllerMarket::Exit() {
     if (billMoved) tweens.kill(billMoved->gameObject());
     billMoved.reset();
     fixedBillMoved.reset();
+    // Every drawer bill, held or falling, lies in its place on the next visit.
+    if (gameObjectCashBox) {
+        std::vector<FixedBills*> drawerBills;
+        gameObjectCashBox->getComponentsInChildren<FixedBills>(drawerBills, true);
+        for (FixedBills* bill : drawerBills) bill->putBack();
+    }
     if (gameObjectCashBox && tweens.kill(gameObjectCashBox.get()) > 0) boxIsOping = false;
     setActive(false);
     if (camera) camera->transform()->setPosition(CAMERA_HOME);
