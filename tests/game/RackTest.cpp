@@ -10,6 +10,7 @@
 #include "game/GameTestSetup.h"
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
 #include "input/TouchHandler.h"
 #include "minigames/rack/Balloon.h"
@@ -294,4 +295,36 @@ TEST_F(RackTest, ABurstBalloonPopsOnceAndIsGone) {
     tw.seconds(1.0f);
     EXPECT_EQ(bursts, 1);
     EXPECT_FALSE(ref);
+}
+
+// The shipped cart: its pulse starts from scale 1 and comes back to it, so the cart's picture is
+// the same size before the first garment and after every landing.
+TEST(RackMainScene, TheCartIsTheSameSizeAfterEveryLanding) {
+    TestWorld tw;
+    startGameWorld(tw.world());
+    auto text = eng::Assets::instance().text("scenes/Main");
+    ASSERT_TRUE(text.has_value());
+    eng::SceneLoader::build(tw.world(), eng::SceneLoader::parse(*text, "Main"), "Main");
+    tw.seconds(1.0f);
+    auto* rack = tw.world().findAny("Game/Rack")->getComponent<Rack>();
+    ASSERT_NE(rack, nullptr);
+    GameObject* picture = tw.world().findAny("Game/Rack/Cart/Back");
+    ASSERT_NE(picture, nullptr);
+    const float before = picture->transform()->lossyScale().x;
+    EXPECT_FLOAT_EQ(rack->marketCar->transform()->localScale().x, 1.0f);
+    const Vec3 cart = rack->marketCar->transform()->position();
+    GameObject* garment = rack->itemsParent->child(0);
+    Vec3 s = eng::Camera::main()->worldToScreenPoint(garment->transform()->position());
+    Vec3 t = eng::Camera::main()->worldToScreenPoint(cart);
+    tw.platform.push({Kind::FingerDown, 7, s.x, 1080 - s.y});
+    tw.frames(1);
+    tw.platform.push({Kind::FingerMove, 7, t.x, 1080 - t.y});
+    tw.frames(1);
+    tw.platform.push({Kind::FingerUp, 7, t.x, 1080 - t.y});
+    tw.frames(1);
+    ASSERT_EQ(rack->clotheCounter, 1);
+    tw.seconds(0.6f);
+    EXPECT_GT(picture->transform()->lossyScale().x, before * 1.01f);  // the pulse
+    tw.seconds(1.0f);
+    EXPECT_NEAR(picture->transform()->lossyScale().x, before, 1e-4);
 }

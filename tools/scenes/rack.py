@@ -5,6 +5,7 @@ from common import *
 
 RACK_X = [-7.5, -5.65, -3.8, -1.95]   # every place farther than 8 units from the cart
 GARMENT_Y = -0.3
+CART_ART = 0.85  # the cart's picture at this size fits the rack's scene
 CART = [6.2, -0.8, 0]  # the basket's middle: garments land 1.5 below it, inside
 
 
@@ -66,12 +67,16 @@ def rack():
         obj("Hangers", [], hangers),
         obj("Places", [], positions),
         obj("Items"),
+        # The cart itself stays at scale 1, which its pulse starts from and comes back to; its
+        # picture carries the size.
         obj("Cart", [], [
-            obj("Back", [sprite("cart/cart", 6)], position=[0, -1.3, 0]),
-            obj("Front", [sprite("cart/cart_front", 10)], position=[0, -1.3, 0]),
+            obj("Back", [sprite("cart/cart", 6)], position=[0, -1.3 * CART_ART, 0], scale=[CART_ART, CART_ART, 1]),
+            obj("Front", [sprite("cart/cart_front", 10)], position=[0, -1.3 * CART_ART, 0],
+                scale=[CART_ART, CART_ART, 1]),
             obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 22},
-                             {"type": "ParticleLook", "preset": "sparkles"}], position=[0, 0.2, 0]),
-        ], position=CART, scale=[0.85, 0.85, 1]),
+                             {"type": "ParticleLook", "preset": "sparkles"}], position=[0, 0.2 * CART_ART, 0],
+                scale=[CART_ART, CART_ART, 1]),
+        ], position=CART),
         obj("Confetti", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 24},
                          {"type": "ParticleLook", "preset": "confetti"}], position=[0, 5.6, 0]),
         hand,
