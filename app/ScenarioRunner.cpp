@@ -227,6 +227,25 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
         }
         return true;
     }
+    if (cmd == "expect-playing") {
+        std::string clip = rest();
+        if (clip.empty()) return bad("expect-playing CLIP");
+        std::string playing;
+        bool found = false;
+        std::function<void(eng::GameObject*)> visit = [&](eng::GameObject* o) {
+            for (auto& c : o->components()) {
+                auto* source = dynamic_cast<eng::AudioSource*>(c.get());
+                if (!source || !source->isPlaying() || !source->clip()) continue;
+                const std::string& name = source->clip()->name;
+                found = found || name.find(clip) != std::string::npos;
+                playing += (playing.empty() ? "" : ", ") + name;
+            }
+            for (auto& ch : o->children()) visit(ch.get());
+        };
+        for (auto& r : engine_.world().roots()) visit(r.get());
+        if (!found) return fail(lineNo, line, clip + " playing now", playing.empty() ? "nothing playing" : playing);
+        return true;
+    }
     if (cmd == "screenshot") {
         std::string file = rest();
         if (file.empty()) return bad("screenshot FILE.png");

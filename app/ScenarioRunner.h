@@ -11,7 +11,7 @@ namespace toyshop {
 // Runs a plain-text scenario, one command a line, against a running engine:
 //   wait S | frames N | tap NAME | down ID X Y | move ID X Y | up ID X Y | drag NAME TO
 //   click X Y | expect-active NAME | expect-inactive NAME | expect-text NAME TEXT
-//   expect-sound CLIP | screenshot FILE.png | dump
+//   expect-sound CLIP | expect-playing CLIP | screenshot FILE.png | dump
 // Positions are world units; NAME is an object's name or its path from the scene root.
 class ScenarioRunner {
 public:
