@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/Options.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -36,6 +37,7 @@ std::unique_ptr<eng::Platform> makeWindowPlatform(const Options& o) {
     w.height = o.height;
     w.fullscreen = o.fullscreen;
     w.dataDir = o.dataDir;
+    w.iconFile = eng::Assets::instance().resolve("Model/sprites/icon/toyshop", eng::Assets::spriteExtensions());
     if (w.dataDir.empty()) {
         if (char* pref = SDL_GetPrefPath("toyshop", "toyshop")) {
             w.dataDir = pref;

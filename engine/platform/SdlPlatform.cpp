@@ -101,11 +101,23 @@ bool SdlPlatform::open() {
         Log::error(std::string("window: cannot create a renderer: ") + SDL_GetError());
         return false;
     }
+    setIcon();
     updateSizes();
     audio_ = makeMixerAudio();
     if (audio_) AudioDevice::setLoader(audio_.get());
     else audio_ = makeHeadlessAudio();
     return true;
+}
+
+void SdlPlatform::setIcon() {
+    if (opt_.iconFile.empty()) return;
+    SDL_Surface* icon = IMG_Load(opt_.iconFile.c_str());
+    if (!icon) {
+        Log::warning("window: " + opt_.iconFile + ": the icon does not load: " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlPlatform::updateSizes() {

@@ -24,6 +24,7 @@ public:
         bool vsync = true;
         std::string title = "Toy shop";
         std::string dataDir;  // empty: settings live in memory only
+        std::string iconFile;  // a picture SDL_image reads (SVG or PNG); empty: the desktop's default
     };
     // The window, or null (with an error in the log) when it cannot open.
     static std::unique_ptr<SdlPlatform> create(Options o);
@@ -53,6 +54,7 @@ public:
 private:
     explicit SdlPlatform(Options o);
     bool open();
+    void setIcon();
     void updateSizes();
     void translate(const SDL_Event& e, PlatformEvents& out);
     void keepFrame();
