@@ -191,13 +191,25 @@ TEST_F(CheckoutTest, TheWalletSplitsTheTotalGreedily) {
         tw.frames(1);
         EXPECT_EQ(walletBills(), c.bills) << c.total;
     }
-    // The first of a slot lies on top, the next 0.1 further right in the slot (the four 200s).
+    // The first of a slot lies on top; the others fan out behind it, each higher, further right
+    // and turned a little more, so every one of the four 200s shows.
     GameObject* slot = market->wallet->child(0);
     auto* first = slot->child(0)->getComponent<eng::SpriteRenderer>();
     auto* second = slot->child(1)->getComponent<eng::SpriteRenderer>();
     EXPECT_EQ(first->sortingOrder, 30);
     EXPECT_EQ(second->sortingOrder, 29);
-    EXPECT_FLOAT_EQ(slot->child(1)->transform()->localPosition().x, 0.1f);
+    for (int i = 1; i < 4; ++i) {
+        Vec3 before = slot->child(i - 1)->transform()->position();
+        Vec3 here = slot->child(i)->transform()->position();
+        EXPECT_GT(here.y - before.y, 0.15f) << i;
+        EXPECT_GT(here.x - before.x, 0.1f) << i;
+        EXPECT_GT(slot->child(i)->transform()->localEulerAngles().z, slot->child(i - 1)->transform()->localEulerAngles().z);
+    }
+    // Each bill is at least a finger wide and high, although the picture is flatter.
+    auto* box = slot->child(0)->getComponent<eng::BoxCollider2D>();
+    Vec3 scale = slot->child(0)->transform()->lossyScale();
+    EXPECT_GE(box->size.x * scale.x, 1.12f - 1e-4f);
+    EXPECT_GE(box->size.y * scale.y, 1.12f - 1e-4f);
     EXPECT_EQ(slot->child(0)->tag(), "Bills");
     EXPECT_EQ(slot->child(0)->layer(), Bills::LAYER_BILLS);
 }

@@ -1,5 +1,7 @@
 #include "minigames/market/Bills.h"
 
+#include "input/TouchArea.h"
+
 TOYSHOP_REGISTER(Bills)
 
 void Bills::awake() {
@@ -18,5 +20,6 @@ void Bills::touch() {
 
 void Bills::updateColliderSize() {
     if (!boxCollider2D || !spriteRenderer || !spriteRenderer->sprite) return;
-    boxCollider2D->size = {spriteRenderer->sprite->worldWidth(), spriteRenderer->sprite->worldHeight()};
+    boxCollider2D->size = touchAreaFor({spriteRenderer->sprite->worldWidth(), spriteRenderer->sprite->worldHeight()},
+                                       transform()->lossyScale());
 }

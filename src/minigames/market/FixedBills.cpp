@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "input/TouchArea.h"
 
 TOYSHOP_REGISTER(FixedBills)
 
@@ -62,5 +63,6 @@ void FixedBills::reset() {
 
 void FixedBills::updateColliderSize() {
     if (!boxCollider2D || !spriteRenderer || !spriteRenderer->sprite) return;
-    boxCollider2D->size = {spriteRenderer->sprite->worldWidth(), spriteRenderer->sprite->worldHeight()};
+    boxCollider2D->size = touchAreaFor({spriteRenderer->sprite->worldWidth(), spriteRenderer->sprite->worldHeight()},
+                                       transform()->lossyScale());
 }

@@ -50,7 +50,11 @@ constexpr float CARD_BACK_WAIT = 2.0f;
 constexpr float CARD_POP_SECONDS = 0.2f;
 
 const Vec3 BILL_SCALE{1.5f, 1.5f, 1.5f};
-constexpr float BILL_SPACING = 0.1f;
+// Bills of one slot fan out behind the first, each a little higher, further right and turned,
+// so two 20s read as two bills (slot units: a bill is 3.6 x 1.8 of them).
+constexpr float BILL_FAN_X = 0.3f;
+constexpr float BILL_FAN_Y = 0.45f;
+constexpr float BILL_FAN_DEGREES = 7.0f;
 constexpr int BILL_FIRST_SORTING_ORDER = 30;
 constexpr int WALLET_SLOTS = 6;
 constexpr float BILL_JUMP_HEIGHT = 1.0f;
@@ -206,6 +210,7 @@ void GameControllerMarket::Exit() {
         for (FixedBills* bill : drawerBills) bill->putBack();
     }
     if (gameObjectCashBox && tweens.kill(gameObjectCashBox.get()) > 0) boxIsOping = false;
+    clearEffects();
     setActive(false);
     if (camera) camera->transform()->setPosition(CAMERA_HOME);
     if (itemsParent)
@@ -508,7 +513,9 @@ void GameControllerMarket::fillWallet() {
             bill->getSpriteRenderer()->sprite = spritesBills[i];
             bill->getSpriteRenderer()->sortingOrder = order;
             bill->setID(static_cast<int>(i));
-            o->transform()->setLocalPosition({static_cast<float>(count) * BILL_SPACING, 0, 0});
+            const float c = static_cast<float>(count);
+            o->transform()->setLocalPosition({c * BILL_FAN_X, c * BILL_FAN_Y, 0});
+            o->transform()->setLocalEulerAngles({0, 0, c * BILL_FAN_DEGREES});
             o->setName("bill-" + std::to_string(billsValue[i]));
             bill->updateColliderSize();
             --order;
