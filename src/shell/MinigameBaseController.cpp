@@ -1,5 +1,9 @@
 #include "shell/MinigameBaseController.h"
 
+#include <vector>
+
+#include "engine/particles/ParticleSystem.h"
+
 void MinigameBaseController::start() { audioSource = getComponent<eng::AudioSource>(); }
 
 float MinigameBaseController::playAudioClip(std::shared_ptr<eng::AudioClip> audioClip) {
@@ -19,4 +23,13 @@ float MinigameBaseController::playAudioClip(std::shared_ptr<eng::AudioClip> audi
 void MinigameBaseController::setActive(bool active) {
     gameObject()->setActive(active);
     if (minigamePanel) minigamePanel->setActive(active);
+}
+
+void MinigameBaseController::clearEffects() {
+    std::vector<eng::ParticleSystem*> effects;
+    gameObject()->getComponentsInChildren<eng::ParticleSystem>(effects, true);
+    for (auto* effect : effects) {
+        effect->stop();
+        effect->clear();
+    }
 }

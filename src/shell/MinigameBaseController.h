@@ -35,4 +35,7 @@ public:
 
 protected:
     void setActive(bool active);
+    // Stops every particle effect below the controller and drops its particles, so a minigame
+    // shown again starts without the sparkles and confetti of its last visit. Exit calls it.
+    void clearEffects();
 };

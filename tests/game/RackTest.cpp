@@ -35,7 +35,7 @@ const char* RACK_SCENE = R"({"objects": [
        "originClothePositions": ["Game/Rack/Places/P0", "Game/Rack/Places/P1", "Game/Rack/Places/P2",
                                  "Game/Rack/Places/P3"],
        "itemsParent": "Game/Rack/Items", "marketCar": "Game/Rack/Cart", "handTuto": "Game/Rack/Hand",
-       "prefabBalloon": "Game/Rack/BalloonTemplate",
+       "prefabBalloon": "Game/Rack/BalloonTemplate", "particleSystemConfetti": "Game/Rack/Confetti",
        "audioClipTake": "sounds/pick_up", "audioClipDeposit": "sounds/cart_deposit",
        "audioClipTransition": "sounds/whoosh", "audioClipShowClothe": "sounds/garment_pop",
        "audioClipDrop": "sounds/drop", "audioClipYei": "sounds/cheer",
@@ -46,6 +46,7 @@ const char* RACK_SCENE = R"({"objects": [
       {"name": "V", "components": [{"type": "AudioSource"}]},
       {"name": "Items"},
       {"name": "Cart", "position": [6, -2, 0]},
+      {"name": "Confetti", "position": [0, 5, 0], "components": [{"type": "ParticleSystem", "duration": 10, "rateOverTime": 20}]},
       {"name": "Hand", "active": false, "children": [{"name": "Carried", "components": [{"type": "SpriteRenderer"}]}]},
       {"name": "BalloonTemplate", "active": false, "components": [
          {"type": "SkeletonAnimation", "skeleton": "skeletons/balloon_white"}, {"type": "AudioSource"},
@@ -235,6 +236,35 @@ TEST_F(RackTest, EachLandingSpeaksItsOwnGarmentsName) {
     ASSERT_EQ(names.size(), 2u);
     EXPECT_NE(names[0].find("toy_" + std::to_string(first)), std::string::npos) << names[0];
     EXPECT_NE(names[1].find("toy_" + std::to_string(second)), std::string::npos) << names[1];
+}
+
+TEST_F(RackTest, NoBalloonOrConfettiOfOnePlayIsLeftForTheNext) {
+    tw.seconds(1.0f);
+    Vec2 cart = rack->marketCar->transform()->position().xy();
+    for (int i = 0; i < 5; ++i) {
+        dragTo(i % 4, cart);
+        tw.seconds(0.5f);
+    }
+    auto balloons = [&] {
+        int n = 0;
+        for (auto& c : rack->gameObject()->children())
+            if (c->getComponent<Balloon>() && c->name() == "Balloon" && !c->destroyPending()) ++n;
+        return n;
+    };
+    auto* confetti = rack->particleSystemConfetti.get();
+    ASSERT_NE(confetti, nullptr);
+    tw.seconds(2.0f);
+    EXPECT_EQ(balloons(), 12);
+    EXPECT_GT(confetti->particleCount(), 0);
+    // The checkout takes over while balloons still rise; home brings the rack back without them.
+    tw.seconds(4.0f);
+    ASSERT_EQ(Game::game, 1);
+    tw.world().findAny("Game")->getComponent<Game>()->goToMain();
+    tw.frames(1);
+    EXPECT_TRUE(rack->gameObject()->activeSelf());
+    EXPECT_EQ(balloons(), 0);
+    EXPECT_EQ(confetti->particleCount(), 0);
+    EXPECT_FALSE(confetti->isEmitting());
 }
 
 TEST_F(RackTest, TheHandShowsTheWayAfterSevenSecondsEvenDuringALongDrag) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 #include "input/TouchHandler.h"
+#include "minigames/rack/Balloon.h"
 #include "minigames/rack/Clothes.h"
 #include "shell/Game.h"
 
@@ -75,6 +76,11 @@ void GameControllerCashRegister::Init() {
 }
 
 void GameControllerCashRegister::Exit() {
+    // The celebration ends with the rack: no balloon or confetti waits for the next visit.
+    stopSequence("generateBallons");
+    for (auto& child : gameObject()->children())
+        if (child.get() != prefabBalloon.get() && child->getComponent<Balloon>()) world()->destroy(child.get());
+    clearEffects();
     setActive(false);
     if (!itemsParent) return;
     for (auto& child : itemsParent->children()) world()->destroy(child.get());

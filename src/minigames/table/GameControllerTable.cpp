@@ -40,6 +40,7 @@ void GameControllerTable::Init() {
 
 void GameControllerTable::Exit() {
     endShowNow();
+    clearEffects();
     setActive(false);
 }
 
