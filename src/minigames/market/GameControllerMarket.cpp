@@ -350,6 +350,7 @@ void GameControllerMarket::onTouchBegan(int, Vec2 p) {
         billMoved = hit->getComponent<Bills>();
         if (!billMoved) return;
         hit->transform()->setPosition({p.x, p.y, 0});
+        hit->transform()->setLocalEulerAngles({0, 0, 0});  // straight out of the fan
         billMoved->touch();
         playSecondAudioClip(audioClipTakeBill);
     } else if (hit->compareTag("FixedBills") && boxIsOpen && !walletIsOpen) {
