@@ -16,6 +16,7 @@ bool Engine::frame() {
     platform_.audio().advance(dt);
     world_.step(dt);
     platform_.present();
+    if (platform_.quitRequested()) quit_ = true;
     return !quit_;
 }
 

@@ -35,6 +35,8 @@ public:
     Settings& settings() override { return *settings_; }
     AudioDevice& audio() override { return *audio_; }
     bool screenshot(const std::string& pngPath) override;
+    std::string rendererName() const override { return opt_.render ? "software (headless)" : "none (headless)"; }
+    std::string audioDriverName() const override { return "headless"; }
 
     // Scripted input, delivered at the next poll.
     void push(RawPointerEvent e) { queue_.push_back(e); }

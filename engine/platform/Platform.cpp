@@ -1,9 +1,101 @@
 #include "engine/platform/Platform.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Http.h"
 
 namespace eng {
 
-void Platform::vibrate(int milliseconds) { Log::info("vibrate " + std::to_string(milliseconds) + " ms (no vibrator here)"); }
+namespace fs = std::filesystem;
+
+Platform::Platform() = default;
+Platform::~Platform() = default;
+
+void Platform::vibrate(int64_t milliseconds) {
+    Log::info("vibrate " + std::to_string(milliseconds) + " ms (no vibrator here)");
+}
+
+void Platform::vibratePattern(const std::vector<int64_t>& pattern, int repeat) {
+    Log::info("vibrate a pattern of " + std::to_string(pattern.size()) + " steps, repeat " + std::to_string(repeat) +
+              " (no vibrator here)");
+}
+
+void Platform::cancelVibration() {}
+
+HttpClient& Platform::http() { return curlHttpClient(); }
+
+AnalyticsSink& Platform::analytics() {
+    if (!analytics_) {
+        std::string dir = dataDir();
+        analytics_ = std::make_unique<LocalAnalytics>(dir.empty() ? "" : (fs::path(dir) / "analytics.jsonl").string());
+    }
+    return *analytics_;
+}
+
+Config& Platform::config() {
+    if (!config_) {
+        config_ = std::make_unique<Config>();
+        if (!dataDir().empty()) config_->load((fs::path(dataDir()) / "config.txt").string());
+    }
+    return *config_;
+}
+
+namespace {
+
+// Data folders in order of precedence: $XDG_DATA_HOME (~/.local/share), then $XDG_DATA_DIRS.
+std::vector<fs::path> xdgDataDirs() {
+    std::vector<fs::path> out;
+    const char* home = std::getenv("XDG_DATA_HOME");
+    if (home && *home) out.emplace_back(home);
+    else if (const char* h = std::getenv("HOME"); h && *h) out.emplace_back(fs::path(h) / ".local" / "share");
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+    std::stringstream ss(list);
+    for (std::string d; std::getline(ss, d, ':');)
+        if (!d.empty()) out.emplace_back(d);
+    return out;
+}
+
+// Where an id's entry may lie below applications/: "kde-foo.desktop" is also "kde/foo.desktop".
+std::vector<fs::path> entryPaths(const std::string& id) {
+    std::vector<fs::path> out{fs::path(id + ".desktop")};
+    for (size_t dash = id.find('-'); dash != std::string::npos; dash = id.find('-', dash + 1)) {
+        fs::path p = fs::path(id.substr(0, dash)) / (id.substr(dash + 1) + ".desktop");
+        out.push_back(p);
+    }
+    return out;
+}
+
+// An entry that says Hidden=true is one the user deleted.
+bool entryHidden(const fs::path& file) {
+    std::ifstream in(file);
+    bool inMain = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '[') inMain = line == "[Desktop Entry]";
+        else if (inMain && (line == "Hidden=true" || line == "Hidden = true")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Platform::desktopApplicationInstalled(const std::string& id) {
+    // An id names an entry, never a path: nothing outside applications/ is looked at.
+    if (id.empty() || id.find('/') != std::string::npos || id.find('\0') != std::string::npos || id[0] == '.')
+        return false;
+    std::error_code ec;
+    for (const fs::path& dir : xdgDataDirs())
+        for (const fs::path& rel : entryPaths(id)) {
+            fs::path file = dir / "applications" / rel;
+            if (fs::is_regular_file(file, ec)) return !entryHidden(file);
+        }
+    return false;
+}
 
 }  // namespace eng

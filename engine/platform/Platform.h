@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/platform/Config.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -10,6 +13,8 @@ namespace eng {
 
 class Settings;
 class AudioDevice;
+class HttpClient;
+class AnalyticsSink;
 
 // A raw pointer event as the device reports it: pixels with the origin at the top-left.
 struct RawPointerEvent {
@@ -29,7 +34,8 @@ struct PlatformEvents {
 // The only door to the outside: window, input, drawing, audio, clock, language, data folder.
 class Platform {
 public:
-    virtual ~Platform() = default;
+    Platform();
+    virtual ~Platform();
     virtual bool isHeadless() const = 0;
     virtual void pollEvents(PlatformEvents& out) = 0;
     virtual int screenWidth() const = 0;  // drawable pixels
@@ -47,8 +53,37 @@ public:
     virtual AudioDevice& audio() = 0;
     // Writes the last presented frame as PNG; false when nothing could be written.
     virtual bool screenshot(const std::string& pngPath) = 0;
-    // Device services that a desktop lacks get a logging stand-in.
-    virtual void vibrate(int milliseconds);
+    // The name of the drawing back end ("opengl", "software", ...) and of the sound driver, for
+    // the diagnostics screen; "none" where there is none.
+    virtual std::string rendererName() const { return "none"; }
+    virtual std::string audioDriverName() const { return "none"; }
+
+    // Vibration: a rumbling game controller on the desktop, nothing (a log line) without one.
+    virtual void vibrate(int64_t milliseconds);
+    // Alternating pauses and vibrations; repeat is the index to loop back to, -1 for once.
+    virtual void vibratePattern(const std::vector<int64_t>& pattern, int repeat);
+    virtual void cancelVibration();
+
+    // Whether an application with this id is installed: on the desktop, an "ID.desktop" entry
+    // under the XDG data folders' applications/ (freedesktop rules).
+    virtual bool isApplicationInstalled(const std::string& id) const { return desktopApplicationInstalled(id); }
+    static bool desktopApplicationInstalled(const std::string& id);
+
+    // Plain GETs for the game's few downloads; the desktop uses libcurl.
+    virtual HttpClient& http();
+    // Usage analytics: one JSON line per event in the data folder; nothing leaves the machine.
+    virtual AnalyticsSink& analytics();
+    // Text settings of the maker and of tests ("config.txt" in the data folder), read once.
+    Config& config();
+
+    // Asks the main loop to end after this frame (the parents' quit button).
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    std::unique_ptr<AnalyticsSink> analytics_;
+    std::unique_ptr<Config> config_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace eng

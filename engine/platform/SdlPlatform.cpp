@@ -60,6 +60,8 @@ SdlPlatform::SdlPlatform(Options o) : opt_(std::move(o)), lastFrame_(std::make_u
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (rumble_) SDL_GameControllerClose(rumble_);
+    if (rumbleLooked_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.reset();
     lastFrame_.reset();
     RendererTextures::destroyRenderer(renderer_);
@@ -262,6 +264,53 @@ std::string SdlPlatform::deviceLanguage() const {
     std::string lang = languageOf(locales ? locales[0].language : nullptr);
     SDL_free(locales);
     return lang;
+}
+
+std::string SdlPlatform::rendererName() const {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) return info.name;
+    return "none";
+}
+
+std::string SdlPlatform::audioDriverName() const {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver ? driver : "none";
+}
+
+// The controller subsystem starts on the first vibration only, so start-up pays nothing for it.
+bool SdlPlatform::openRumble() {
+    if (rumble_) return true;
+    if (!rumbleLooked_) {
+        rumbleLooked_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+    }
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        SDL_GameController* c = SDL_GameControllerOpen(i);
+        if (c && SDL_GameControllerHasRumble(c)) {
+            rumble_ = c;
+            return true;
+        }
+        if (c) SDL_GameControllerClose(c);
+    }
+    return false;
+}
+
+void SdlPlatform::vibrate(int64_t milliseconds) {
+    if (milliseconds <= 0 || !openRumble()) return;
+    Uint32 ms = static_cast<Uint32>(std::min<int64_t>(milliseconds, 60000));
+    SDL_GameControllerRumble(rumble_, 0xC000, 0xC000, ms);
+}
+
+// A controller has no pattern of its own: the whole pattern's vibrating time, once.
+void SdlPlatform::vibratePattern(const std::vector<int64_t>& pattern, int /*repeat*/) {
+    int64_t on = 0;
+    for (size_t i = 1; i < pattern.size(); i += 2) on += std::max<int64_t>(0, pattern[i]);
+    vibrate(on);
+}
+
+void SdlPlatform::cancelVibration() {
+    if (rumble_) SDL_GameControllerRumble(rumble_, 0, 0, 0);
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 
 struct SDL_Window;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace eng {
@@ -43,6 +44,12 @@ public:
     Settings& settings() override { return *settings_; }
     AudioDevice& audio() override { return *audio_; }
     bool screenshot(const std::string& pngPath) override;
+    std::string rendererName() const override;
+    std::string audioDriverName() const override;
+    // Rumble on the first game controller that can; nothing when none is plugged in.
+    void vibrate(int64_t milliseconds) override;
+    void vibratePattern(const std::vector<int64_t>& pattern, int repeat) override;
+    void cancelVibration() override;
 
     void setFullscreen(bool on);
     bool fullscreen() const { return opt_.fullscreen; }
@@ -80,6 +87,9 @@ private:
     std::vector<HeldFinger> fingers_;
     struct FrameCopy;
     std::unique_ptr<FrameCopy> lastFrame_;
+    ::_SDL_GameController* rumble_ = nullptr;
+    bool rumbleLooked_ = false;
+    bool openRumble();
 };
 
 }  // namespace eng

@@ -1,0 +1,43 @@
+#include "engine/core/BackgroundTasks.h"
+
+namespace eng {
+
+BackgroundTasks::~BackgroundTasks() {
+    cancel_->store(true);
+    for (Task& t : tasks_)
+        if (t.thread.joinable()) t.thread.join();
+}
+
+Operation BackgroundTasks::run(Work work) {
+    Task t;
+    t.op = std::make_shared<OperationState>();
+    t.finished = std::make_shared<std::atomic<bool>>(false);
+    t.failed = std::make_shared<std::atomic<bool>>(false);
+    t.thread = std::thread([work = std::move(work), cancel = cancel_, finished = t.finished, failed = t.failed] {
+        try {
+            work(*cancel);
+        } catch (...) {
+            failed->store(true);
+        }
+        finished->store(true);
+    });
+    Operation op = t.op;
+    tasks_.push_back(std::move(t));
+    return op;
+}
+
+void BackgroundTasks::onInput(float) {
+    for (auto it = tasks_.begin(); it != tasks_.end();) {
+        if (!it->finished->load()) {
+            ++it;
+            continue;
+        }
+        it->thread.join();
+        it->op->failed = it->failed->load();
+        it->op->progress = 1;
+        it->op->done = true;
+        it = tasks_.erase(it);
+    }
+}
+
+}  // namespace eng

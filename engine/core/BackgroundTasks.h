@@ -1,0 +1,44 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/sequence/Sequence.h"
+
+namespace eng {
+
+// Work that must not hold up the frame (a download): it runs on a thread of its own and its
+// operation completes on the main thread, in the input phase of the first frame after it
+// finished, so a timed sequence waiting on it resumes there. The work must not touch the
+// world or the log; it gets a flag that is set when the world goes away, and should give up
+// soon after. The world waits for running work when it ends.
+class BackgroundTasks : public WorldService {
+public:
+    using Work = std::function<void(const std::atomic<bool>& cancel)>;
+
+    explicit BackgroundTasks(World&) {}
+    ~BackgroundTasks() override;
+    static BackgroundTasks& of(World& w) { return w.service<BackgroundTasks>(); }
+
+    // Starts the work; its results go wherever the work writes them (read them once the
+    // operation is done). A work that throws completes its operation as failed.
+    Operation run(Work work);
+    size_t running() const { return tasks_.size(); }
+
+    void onInput(float dt) override;
+
+private:
+    struct Task {
+        Operation op;
+        std::shared_ptr<std::atomic<bool>> finished;
+        std::shared_ptr<std::atomic<bool>> failed;
+        std::thread thread;
+    };
+    std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
+    std::vector<Task> tasks_;
+};
+
+}  // namespace eng
