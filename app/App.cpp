@@ -50,7 +50,7 @@ int runApp(int argc, char** argv) {
         std::fputs(usage(), stdout);
         return 0;
     }
-    eng::Assets::instance().setRoot(eng::Assets::locateRoot(argv[0]));
+    eng::Assets::instance().setRoot(eng::Assets::locateRoot());
     uint64_t seed = o.seed.value_or(o.headless ? 0 : static_cast<uint64_t>(std::time(nullptr)));
     eng::Random::seed(seed);
 

@@ -1,5 +1,8 @@
 #include "engine/assets/Assets.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,19 +23,62 @@ void Assets::setRoot(const std::string& dir) {
     clearCache();
 }
 
-std::string Assets::locateRoot(const std::string& argv0) {
+std::string Assets::executableDir() {
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (!ec && !exe.empty()) return exe.parent_path().string();
+    if (char* base = SDL_GetBasePath()) {
+        fs::path dir(base);
+        SDL_free(base);
+        return fs::weakly_canonical(dir, ec).string();
+    }
+    return {};
+}
+
+namespace {
+
+bool holdsGame(const fs::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && fs::is_directory(dir / "Model", ec);
+}
+
+// Whether dir lies in the folder the game was built in (where the build's executables live).
+bool inBuildTree(const fs::path& dir) {
+    std::error_code ec;
+    fs::path build = fs::weakly_canonical(fs::path(TOYSHOP_BUILD_DIR), ec);
+    fs::path d = fs::weakly_canonical(dir, ec);
+    auto [b, _] = std::mismatch(build.begin(), build.end(), d.begin(), d.end());
+    return !build.empty() && b == build.end();
+}
+
+}  // namespace
+
+std::string Assets::locateRoot(const std::string& exeDir) {
+    std::vector<fs::path> candidates;
+    if (!exeDir.empty()) {
+        fs::path dir(exeDir);
+        candidates.push_back(dir / "resources");
+        candidates.push_back(dir.parent_path() / "share/toyshop/resources");
+    }
+    candidates.push_back(fs::path(TOYSHOP_INSTALL_RESOURCES));
+    candidates.push_back(fs::path(TOYSHOP_PACKAGE_RESOURCES));
+    if (exeDir.empty() || inBuildTree(exeDir)) candidates.push_back(fs::path(TOYSHOP_SOURCE_RESOURCES));
+    for (auto& c : candidates)
+        if (holdsGame(c)) return c.string();
+    return {};
+}
+
+std::string Assets::locateRoot() {
     std::error_code ec;
     if (const char* env = std::getenv("TOYSHOP_RESOURCES"); env && fs::is_directory(env, ec)) return env;
-    fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
-    std::vector<fs::path> candidates = {
-        exe.parent_path() / "resources",
-        exe.parent_path().parent_path() / "share/toyshop/resources",
-        fs::path(TOYSHOP_INSTALL_RESOURCES),
-        fs::path(TOYSHOP_SOURCE_RESOURCES),
-    };
-    for (auto& c : candidates)
-        if (fs::is_directory(c / "Model", ec)) return c.string();
-    return TOYSHOP_SOURCE_RESOURCES;
+    std::string exeDir = executableDir();
+    std::string root = locateRoot(exeDir);
+    if (root.empty()) {
+        Log::error("resources: no resources folder for the game in " + (exeDir.empty() ? "?" : exeDir) +
+                   " (resources/ or ../share/toyshop/resources) nor in " + TOYSHOP_INSTALL_RESOURCES);
+        return TOYSHOP_INSTALL_RESOURCES;
+    }
+    return root;
 }
 
 static bool safeRelative(const std::string& path) {

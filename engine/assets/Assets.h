@@ -21,9 +21,16 @@ public:
 
     void setRoot(const std::string& dir);
     const std::string& root() const { return root_; }
-    // Finds the resources folder: $TOYSHOP_RESOURCES, next to the executable, installed, or the
-    // source tree.
-    static std::string locateRoot(const std::string& argv0);
+    // Finds the resources folder from where the running executable really is (never from the
+    // current folder): $TOYSHOP_RESOURCES, else the first of locateRoot(its folder).
+    static std::string locateRoot();
+    // The resources folder for an executable in exeDir: resources/ beside it, then
+    // ../share/toyshop/resources (any install prefix), then the prefixes the game is installed
+    // to, and the source tree only for an executable of the build tree. Empty when none holds
+    // the game's Model/ folder.
+    static std::string locateRoot(const std::string& exeDir);
+    // The folder of the running executable, as the system knows it; empty when unknown.
+    static std::string executableDir();
 
     // The file of a resource, trying each extension in order; empty when there is none.
     std::string resolve(const std::string& path, const std::vector<std::string>& extensions) const;
