@@ -51,7 +51,9 @@ int runApp(int argc, char** argv) {
         return 0;
     }
     eng::Assets::instance().setRoot(eng::Assets::locateRoot());
-    uint64_t seed = o.seed.value_or(o.headless ? 0 : static_cast<uint64_t>(std::time(nullptr)));
+    // Scripted runs repeat: seed 0 and the fixed clock, in the window as headless.
+    bool scripted = o.headless || !o.script.empty();
+    uint64_t seed = o.seed.value_or(scripted ? 0 : static_cast<uint64_t>(std::time(nullptr)));
     eng::Random::seed(seed);
 
     std::vector<std::string> script;
@@ -74,7 +76,7 @@ int runApp(int argc, char** argv) {
 
     int code = 0;
     if (o.monkey) {
-        code = Monkey(engine, seed).run(o.seconds);
+        code = Monkey(engine, seed, o.drawEvery).run(o.seconds);
     } else if (!o.script.empty()) {
         ScenarioRunner runner(engine);
         runner.setScript(o.script, script);

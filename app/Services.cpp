@@ -36,6 +36,7 @@ std::unique_ptr<eng::Platform> makeWindowPlatform(const Options& o) {
     w.width = o.width;
     w.height = o.height;
     w.fullscreen = o.fullscreen;
+    w.fixedStep = !o.script.empty() || o.monkey;
     w.dataDir = o.dataDir;
     w.iconFile = eng::Assets::instance().resolve("Model/sprites/icon/toyshop", eng::Assets::spriteExtensions());
     if (w.dataDir.empty()) {

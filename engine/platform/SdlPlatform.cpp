@@ -204,6 +204,17 @@ void SdlPlatform::endPresses(PlatformEvents& out) {
 
 float SdlPlatform::frameDelta() {
     uint64_t now = SDL_GetPerformanceCounter();
+    if (opt_.fixedStep) {
+        // Wait out what is left of the step, so the game never runs ahead of real time.
+        auto step = static_cast<uint64_t>(static_cast<double>(SDL_GetPerformanceFrequency()) * FIXED_STEP);
+        if (lastCounter_ != 0 && now < lastCounter_ + step) {
+            SDL_Delay(static_cast<Uint32>((lastCounter_ + step - now) * 1000 / SDL_GetPerformanceFrequency()));
+            lastCounter_ += step;  // on schedule, so the rounding of the delay does not add up
+        } else {
+            lastCounter_ = now;  // late: go on from here, no hurry to catch up
+        }
+        return FIXED_STEP;
+    }
     float dt = FIRST_FRAME;
     if (lastCounter_ != 0)
         dt = static_cast<float>(static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()));

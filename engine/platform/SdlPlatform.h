@@ -26,7 +26,11 @@ public:
         std::string title = "Toy shop";
         std::string dataDir;  // empty: settings live in memory only
         std::string iconFile;  // a picture SDL_image reads (SVG or PNG); empty: the desktop's default
+        // Every frame lasts 1/60 s of game time, paced to real time (a frame that took longer just
+        // comes late): a scripted run then steps the same clock as headless and repeats exactly.
+        bool fixedStep = false;
     };
+    static constexpr float FIXED_STEP = 1.0f / 60.0f;
     // The window, or null (with an error in the log) when it cannot open.
     static std::unique_ptr<SdlPlatform> create(Options o);
     ~SdlPlatform() override;

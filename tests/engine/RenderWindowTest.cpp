@@ -212,3 +212,21 @@ TEST(RenderWindowStart, WithNoSessionBusNothingIsLaunchedToMakeOne) {
     Log::setEcho(true);
     fs::remove_all(runtime);
 }
+
+TEST(RenderWindowStart, AScriptedWindowStepsTheFixedClockWhateverTheMachineDoes) {
+    // table.txt once passed in the window and then failed twice, at different lines, on a busy
+    // machine: the window ran on real time. On the fixed step every frame is 1/60 s of game time.
+    EnvScope env;
+    env.set("SDL_VIDEODRIVER", "dummy");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    Log::setEcho(false);
+    SdlPlatform::Options o;
+    o.fixedStep = true;
+    auto p = SdlPlatform::create(o);
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        if (i == 2) SDL_Delay(120);  // a stall: a screenshot, another program
+        EXPECT_EQ(p->frameDelta(), SdlPlatform::FIXED_STEP) << i;
+    }
+    Log::setEcho(true);
+}
