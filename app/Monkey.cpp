@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIButton.h"
@@ -21,6 +22,7 @@
 #include "minigames/market/GameControllerMarket.h"
 #include "minigames/market/Scanner.h"
 #include "minigames/rack/GameControllerCashRegister.h"
+#include "minigames/table/GameControllerTable.h"
 #include "shell/Game.h"
 
 namespace toyshop {
@@ -94,8 +96,12 @@ bool touchable(eng::GameObject& o) {
 
 }  // namespace
 
-Monkey::Monkey(eng::Engine& engine, uint64_t seed) : engine_(engine), seed_(seed), state_(seed ^ 0x6d6f6e6b6579ULL) {
+Monkey::Monkey(eng::Engine& engine, uint64_t seed, int drawEvery)
+    : engine_(engine), seed_(seed), state_(seed ^ 0x6d6f6e6b6579ULL), drawEvery_(drawEvery) {
     for (int i = 0; i < 4; ++i) next();
+    auto* headless = dynamic_cast<eng::HeadlessPlatform*>(&engine_.platform());
+    if (drawEvery_ > 0 && headless) headless->enableRendering();
+    else drawEvery_ = 0;
 }
 
 // ---- random draws of our own, so the game's generator sees the same sequence as without us ----
@@ -415,6 +421,14 @@ int Monkey::currentMinigame() const { return Game::game; }
 // ---- the run -------------------------------------------------------------------------------------
 
 bool Monkey::frame() {
+    if (drawEvery_ > 0) {
+        bool draw = engine_.world().frameCount() % drawEvery_ == 0 || currentMinigame() != drawnMinigame_;
+        static_cast<eng::HeadlessPlatform&>(engine_.platform()).setDrawing(draw);
+        if (draw) {
+            drawnMinigame_ = currentMinigame();
+            ++summary_.framesDrawn;
+        }
+    }
     bool going = engine_.frame();
     framesDone_.store(engine_.world().frameCount());
     return going;
@@ -426,6 +440,7 @@ bool Monkey::step() {
     maybeStartGestures();
     playFingers();
     bool going = frame();
+    summary_.secondsIn[currentMinigame()] += engine_.world().time() - now;
     now = engine_.world().time();
     if (currentMinigame() != minigame_) {
         dropFinale(minigame_);
@@ -447,6 +462,14 @@ int Monkey::run(std::optional<float> seconds) {
     if (seconds) std::printf("monkey: seed %llu, %.1f s\n", static_cast<unsigned long long>(seed_), *seconds);
     else std::printf("monkey: seed %llu, until the window closes\n", static_cast<unsigned long long>(seed_));
     std::fflush(stdout);
+    int startOn = startingMinigame(seed_);
+    if (startOn > 0) {
+        // The finish's own steps lead there: the toy table needs the items bought before it.
+        std::printf("monkey: playing starts at minigame %d, reached by the scripted finish\n", startOn);
+        std::fflush(stdout);
+        waitFor(WARM_UP, nullptr);  // the rack fills its places first
+        if (!finishRack() || (startOn == 2 && !finishCheckout())) fail("could not reach minigame " + std::to_string(startOn));
+    }
     double start = engine_.world().time();
     double end = seconds ? start + *seconds : 0;
     lastInput_ = start;
@@ -480,10 +503,18 @@ int Monkey::run(std::optional<float> seconds) {
                 static_cast<unsigned long long>(seed_), summary_.events, summary_.gestures, summary_.seconds,
                 summary_.objectsMin, summary_.objectsMax, summary_.errors, summary_.finish.c_str(),
                 summary_.failures.empty() ? "ok" : "FAILED");
+    if (drawEvery_ > 0) std::printf("monkey: %ld frames drawn\n", summary_.framesDrawn);
     std::string entered;
     for (auto& [minigame, times] : summary_.entered)
         entered += (entered.empty() ? "" : ", ") + std::to_string(minigame) + ": " + std::to_string(times);
     std::printf("monkey: minigames started during play (index: times): %s\n", entered.c_str());
+    std::string spent;
+    for (auto& [minigame, secs] : summary_.secondsIn) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%d: %.0f s", spent.empty() ? "" : ", ", minigame, secs);
+        spent += buf;
+    }
+    std::printf("monkey: time played in each minigame: %s\n", spent.c_str());
     for (auto& f : summary_.failures) std::printf("monkey: %s\n", f.c_str());
     std::fflush(stdout);
     return summary_.failures.empty() ? 0 : 1;
@@ -542,7 +573,42 @@ bool Monkey::finish() {
         }
         waitFor(1.0f, nullptr);
     }
-    return finishRack() && finishCheckout();
+    return finishRack() && finishCheckout() && finishTable();
+}
+
+// At the table: once the toys have come out of the bag, each is touched in turn and must rise.
+bool Monkey::finishTable() {
+    auto* table = engine_.world().findObjectOfType<GameControllerTable>();
+    if (!table || !table->parentToys) {
+        fail("finish: the toy table is not running or has no toys' parent");
+        return false;
+    }
+    auto settled = [&] { return !table->isShowToy; };
+    if (!waitFor(4.0f, nullptr)) return false;  // the toys fly from the bag to their places
+    std::vector<TableClothe*> toys;
+    table->parentToys->getComponentsInChildren<TableClothe>(toys);
+    int shown = 0;
+    for (auto* toy : toys) {
+        if (!waitFor(6.0f, settled)) {
+            fail("finish: a toy on the table stayed up for more than 6 s");
+            return false;
+        }
+        auto at = ObjectProbe::pressPoint(*toy->gameObject());
+        if (!at) continue;
+        drag(*at, *at, 0);
+        if (!waitFor(1.0f, [&] { return table->isShowToy; })) {
+            fail("finish: the toy " + toy->gameObject()->name() + " on the table did not rise when touched");
+            return false;
+        }
+        ++shown;
+    }
+    if (!waitFor(6.0f, settled)) return false;
+    if (shown == 0) {
+        fail("finish: no toy on the table to touch");
+        return false;
+    }
+    summary_.finish = "rack->checkout->table (" + std::to_string(shown) + " toys shown)";
+    return true;
 }
 
 // At the checkout: the scanner is carried to each item that came in on the belt, then every bill

@@ -26,7 +26,13 @@ namespace toyshop {
 // within a long wall-clock time) ends the process.
 class Monkey {
 public:
-    Monkey(eng::Engine& engine, uint64_t seed);
+    // drawEvery > 0 (headless): draw every so many frames and the first frame of every minigame
+    // in software, so a picture, skeleton or font that cannot be drawn fails the run.
+    Monkey(eng::Engine& engine, uint64_t seed, int drawEvery = 0);
+
+    // Each run starts on the minigame its seed picks (seed modulo 3), reached by the scripted
+    // finish, so every minigame gets its share of play.
+    static int startingMinigame(uint64_t seed) { return static_cast<int>(seed % 3); }
 
     // Plays for `seconds` of game time (when absent: a minute headless, in a window until it is
     // closed), then the finish; prints a summary on stdout and returns the exit code.
@@ -40,6 +46,8 @@ public:
         size_t objectsMax = 0;
         int errors = 0;
         std::map<int, int> entered;  // how often each minigame was started by play
+        std::map<int, double> secondsIn;  // game time spent in each minigame during play
+        long framesDrawn = 0;
         std::string finish;
         std::vector<std::string> failures;
     };
@@ -75,6 +83,7 @@ private:
     bool finish();
     bool finishRack();
     bool finishCheckout();
+    bool finishTable();
     eng::UIButton* shownButton(const std::string& name) const;
     bool press(eng::UIButton* button);
     bool waitFor(float seconds, const std::function<bool()>& done);
@@ -112,6 +121,8 @@ private:
     std::map<int, std::vector<std::pair<double, size_t>>> quiet_;  // (time, count)
     bool quietTaken_ = false;
     int minigame_ = -1;
+    int drawEvery_ = 0;
+    int drawnMinigame_ = -1;
 };
 
 }  // namespace toyshop

@@ -35,7 +35,7 @@ std::optional<double> plainNumber(const std::string& s) {
 
 const char* usage() {
     return "usage: toyshop [--headless] [--script FILE] [--seconds S] [--seed N] [--data-dir DIR]\n"
-           "               [--window WxH] [--fullscreen] [--scene NAME] [--monkey]\n";
+           "               [--window WxH] [--fullscreen] [--scene NAME] [--monkey [--draw-every N]]\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
@@ -51,7 +51,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--monkey") o.monkey = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--script" || a == "--data-dir" || a == "--scene" || a == "--seconds" || a == "--seed" ||
-                 a == "--window") {
+                 a == "--window" || a == "--draw-every") {
             auto v = value(argv[i]);
             if (!v) return std::string(a) + " needs a value";
             if (a == "--script") o.script = *v;
@@ -66,6 +66,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
                 auto s = wholeNumber(*v, UINT64_MAX);
                 if (!s) return "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not " + *v;
                 o.seed = *s;
+            } else if (a == "--draw-every") {
+                auto n = wholeNumber(*v, 100000);
+                if (!n || *n == 0) return "--draw-every needs a number of frames from 1 to 100000, not " + *v;
+                o.drawEvery = static_cast<int>(*n);
             } else if (a == "--window") {
                 auto x = v->find_first_of("xX");
                 auto w = x == std::string::npos ? std::nullopt : wholeNumber(v->substr(0, x), Options::MAX_WIDTH);

@@ -20,6 +20,7 @@ struct Options {
     int height = 720;
     bool fullscreen = false;
     bool monkey = false;
+    int drawEvery = 0;  // the headless monkey draws every N frames (0: never)
     std::string scene;  // start in this scene instead of the first of the list
     bool help = false;
 };

@@ -37,7 +37,7 @@ void HeadlessPlatform::enableRendering() {
     if (!renderer_) Log::error(std::string("headless: cannot create the software renderer: ") + SDL_GetError());
 }
 
-SDL_Renderer* HeadlessPlatform::renderer() { return renderer_; }
+SDL_Renderer* HeadlessPlatform::renderer() { return drawing_ ? renderer_ : nullptr; }
 
 void HeadlessPlatform::resize(int w, int h) {
     opt_.width = w;

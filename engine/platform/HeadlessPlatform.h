@@ -43,6 +43,9 @@ public:
     void setLanguage(const std::string& lang) { opt_.language = lang; }
     void resize(int w, int h);
     void enableRendering();
+    // With rendering on, whether frames are drawn: off, the renderer is hidden and frames pass
+    // undrawn (a long run that draws only now and then).
+    void setDrawing(bool on) { drawing_ = on; }
 
 private:
     void destroySurface();
@@ -54,6 +57,7 @@ private:
     bool resized_ = false;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool drawing_ = true;
 };
 
 }  // namespace eng
