@@ -9,9 +9,9 @@
 #include "app/ScenarioRunner.h"
 #include "app/Services.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -50,7 +50,7 @@ int runApp(int argc, char** argv) {
         std::fputs(usage(), stdout);
         return 0;
     }
-    eng::Assets::instance().setRoot(eng::Assets::locateRoot());
+    eng::Assets::instance().setRoot(eng::Assets::locateRootOfExecutable(eng::executableDir()));
     // Scripted runs repeat: seed 0 and the fixed clock, in the window as headless.
     bool scripted = o.headless || !o.script.empty();
     uint64_t seed = o.seed.value_or(scripted ? 0 : static_cast<uint64_t>(std::time(nullptr)));

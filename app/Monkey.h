@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/platform/Engine.h"
 
 namespace eng {
 class UIButton;

@@ -1,10 +1,7 @@
 #include "app/Services.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
-
 #include "app/Options.h"
+#include "engine/core/BackgroundTasks.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -21,14 +18,15 @@ namespace toyshop {
 
 void installServices(eng::World& world) {
     // Within a phase the services run in the order they were made.
-    world.service<eng::Input>();
-    world.service<eng::UIEvents>();
-    world.service<eng::Physics2D>();
-    world.service<eng::Tweens>();
-    world.service<eng::SkeletonSystem>();
-    world.service<eng::RenderSystem>();
-    world.service<eng::UiSystem>();
-    world.service<eng::SceneManager>();
+    world.addService<eng::Input>();
+    world.addService<eng::UIEvents>();
+    world.addService<eng::Physics2D>();
+    world.addService<eng::Tweens>();
+    world.addService<eng::SkeletonSystem>();
+    world.addService<eng::RenderSystem>();
+    world.addService<eng::UiSystem>();
+    world.addService<eng::SceneManager>();
+    world.addService<eng::BackgroundTasks>();
 }
 
 std::unique_ptr<eng::Platform> makeWindowPlatform(const Options& o) {
@@ -40,18 +38,7 @@ std::unique_ptr<eng::Platform> makeWindowPlatform(const Options& o) {
     w.dataDir = o.dataDir;
     w.iconFile = eng::Assets::instance().resolve("Model/sprites/icon/toyshop", eng::Assets::spriteExtensions());
     if (w.dataDir.empty()) {
-        if (char* pref = SDL_GetPrefPath("toyshop", "toyshop")) {
-            w.dataDir = pref;
-            SDL_free(pref);
-        } else {
-            auto env = [](const char* name) {
-                const char* v = std::getenv(name);
-                return std::string(name) + (v ? "=" + std::string(v) : " unset");
-            };
-            eng::Log::warning(std::string("settings: no per-user data folder (") + SDL_GetError() + "; tried " +
-                              env("XDG_DATA_HOME") + ", " + env("HOME") +
-                              "); settings last only until the game closes (--data-dir DIR keeps them)");
-        }
+        w.dataDir = eng::SdlPlatform::userDataDir();
     }
     return eng::SdlPlatform::create(w);
 }

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/ScenarioRunner.h"
-#include "app/Services.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/platform/HeadlessPlatform.h"
-#include "engine/scene/SceneLoader.h"
 #include "Model/MultilanguageManager.h"
 #include "Model/MultilanguageSounds.h"
 #include "Model/MultilanguageStrings.h"
 #include "Model/MusicManager.h"
+#include "app/ScenarioRunner.h"
+#include "app/Services.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/SceneLoader.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
 #include "shell/GameData.h"
@@ -71,7 +71,7 @@ struct Game {
         eng::Assets::instance().setRoot(TOYSHOP_SOURCE_RESOURCES);
         eng::Random::seed(0);
         toyshop::installServices(engine.world());
-        probe = &engine.world().service<FramePhaseProbe>();
+        probe = &engine.world().addService<FramePhaseProbe>();
         auto& scenes = eng::SceneManager::of(engine.world());
         scenes.loadSceneList();
         scenes.loadSceneNow("Main");

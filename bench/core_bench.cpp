@@ -1,12 +1,12 @@
 // Frame cost of the object model and the cost of loading the main scene.
 #include <benchmark/benchmark.h>
 
+#include "app/Services.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/SceneLoader.h"
-#include "app/Services.h"
 
 namespace {
 

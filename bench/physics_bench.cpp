@@ -4,11 +4,11 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 
 namespace {
@@ -32,6 +32,7 @@ struct Pile {
         platform = std::make_unique<eng::HeadlessPlatform>(o);
         engine = std::make_unique<eng::Engine>(*platform);
         eng::World& w = engine->world();
+        w.addService<eng::Physics2D>();
         wall(w, {0, -6}, {30, 1});  // the floor, with walls so the pile stays on it
         wall(w, {-14.5f, 14}, {1, 40});
         wall(w, {14.5f, 14}, {1, 40});

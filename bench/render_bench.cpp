@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -38,6 +38,7 @@ struct Scene {
         eng::Log::setEcho(false);
         eng::Assets::instance().setRoot(TOYSHOP_SOURCE_RESOURCES);
         eng::Random::seed(1);
+        engine.world().addService<eng::RenderSystem>();
         auto* cam = engine.world().createObject("Cam")->addComponent<eng::Camera>();
         cam->orthographicSize = 5.4f;
         // Items, coins, bills and buttons: the backdrops are one per screen, not a thousand.

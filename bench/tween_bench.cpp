@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/tween/Tweens.h"
 
@@ -17,7 +17,7 @@ constexpr float FRAME = 1.0f / 60.0f;
 void BM_TweenPhase10000Moves(benchmark::State& state) {
     eng::Log::setEcho(false);
     eng::World world;
-    auto& tweens = eng::Tweens::of(world);
+    auto& tweens = world.addService<eng::Tweens>();
     for (int i = 0; i < TWEENS; ++i) {
         auto* obj = world.createObject("Tweened");
         tweens.moveLocal(obj, {1, 2, 0}, 0.5f + 0.0001f * static_cast<float>(i))
@@ -33,7 +33,7 @@ BENCHMARK(BM_TweenPhase10000Moves)->Unit(benchmark::kMicrosecond);
 void BM_TweenPhase10000Values(benchmark::State& state) {
     eng::Log::setEcho(false);
     eng::World world;
-    auto& tweens = eng::Tweens::of(world);
+    auto& tweens = world.addService<eng::Tweens>();
     static float sink[TWEENS];
     for (int i = 0; i < TWEENS; ++i)
         tweens.value(0, 1, 1, [i](float v) { sink[i] = v; })->setLoops(-1, eng::LoopType::Restart);
@@ -48,7 +48,7 @@ void BM_Frame10000ScaleTweens(benchmark::State& state) {
     eng::Log::setEcho(false);
     eng::HeadlessPlatform platform({});
     eng::Engine engine(platform);
-    auto& tweens = eng::Tweens::of(engine.world());
+    auto& tweens = engine.world().addService<eng::Tweens>();
     for (int i = 0; i < TWEENS; ++i) {
         auto* obj = engine.world().createObject("Tweened");
         tweens.scale(obj, 1.1f, 0.75f)->setEase(eng::Ease::OutElastic)->setLoops(-1, eng::LoopType::Yoyo);
@@ -62,7 +62,7 @@ BENCHMARK(BM_Frame10000ScaleTweens)->Unit(benchmark::kMicrosecond);
 void BM_Make10000TweensAndFinishThem(benchmark::State& state) {
     eng::Log::setEcho(false);
     eng::World world;
-    auto& tweens = eng::Tweens::of(world);
+    auto& tweens = world.addService<eng::Tweens>();
     std::vector<eng::GameObject*> objects;
     for (int i = 0; i < TWEENS; ++i) objects.push_back(world.createObject("Tweened"));
     for (auto _ : state) {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioFileInfo.h"
-#include "engine/render/Sprite.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/AudioFileInfo.h"
+#include "engine/assets/Sprite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::ScratchResources resources({});

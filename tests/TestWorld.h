@@ -1,13 +1,15 @@
 #pragma once
 // A headless engine for tests: build objects in code or load a scene, step frames or seconds with
-// the fixed 1/60 s clock, touch or click at world points, then read objects and logs.
+// the fixed 1/60 s clock, touch or click at world points, then read objects and logs. The engine's
+// services are registered as the game registers them.
 #include <memory>
 #include <string>
 
+#include "app/Services.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 
 class TestWorld {
@@ -26,6 +28,7 @@ public:
         eng::Log::clear();
         eng::Log::setEcho(false);
         eng::Random::seed(0);
+        toyshop::installServices(engine.world());
     }
     ~TestWorld() { eng::Log::setEcho(true); }
 

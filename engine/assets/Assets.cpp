@@ -1,7 +1,5 @@
 #include "engine/assets/Assets.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -21,18 +19,6 @@ Assets& Assets::instance() {
 void Assets::setRoot(const std::string& dir) {
     root_ = dir;
     clearCache();
-}
-
-std::string Assets::executableDir() {
-    std::error_code ec;
-    fs::path exe = fs::canonical("/proc/self/exe", ec);
-    if (!ec && !exe.empty()) return exe.parent_path().string();
-    if (char* base = SDL_GetBasePath()) {
-        fs::path dir(base);
-        SDL_free(base);
-        return fs::weakly_canonical(dir, ec).string();
-    }
-    return {};
 }
 
 namespace {
@@ -68,10 +54,9 @@ std::string Assets::locateRoot(const std::string& exeDir) {
     return {};
 }
 
-std::string Assets::locateRoot() {
+std::string Assets::locateRootOfExecutable(const std::string& exeDir) {
     std::error_code ec;
     if (const char* env = std::getenv("TOYSHOP_RESOURCES"); env && fs::is_directory(env, ec)) return env;
-    std::string exeDir = executableDir();
     std::string root = locateRoot(exeDir);
     if (root.empty()) {
         Log::error("resources: no resources folder for the game in " + (exeDir.empty() ? "?" : exeDir) +

@@ -21,16 +21,15 @@ public:
 
     void setRoot(const std::string& dir);
     const std::string& root() const { return root_; }
-    // Finds the resources folder from where the running executable really is (never from the
-    // current folder): $TOYSHOP_RESOURCES, else the first of locateRoot(its folder).
-    static std::string locateRoot();
+    // Finds the resources folder of the running executable from the folder it really is in
+    // (eng::executableDir(), never the current folder): $TOYSHOP_RESOURCES, else the first of
+    // locateRoot(exeDir).
+    static std::string locateRootOfExecutable(const std::string& exeDir);
     // The resources folder for an executable in exeDir: resources/ beside it, then
     // ../share/toyshop/resources (any install prefix), then the prefixes the game is installed
     // to, and the source tree only for an executable of the build tree. Empty when none holds
     // the game's Model/ folder.
     static std::string locateRoot(const std::string& exeDir);
-    // The folder of the running executable, as the system knows it; empty when unknown.
-    static std::string executableDir();
 
     // The file of a resource, trying each extension in order; empty when there is none.
     std::string resolve(const std::string& path, const std::vector<std::string>& extensions) const;

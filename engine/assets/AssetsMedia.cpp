@@ -7,13 +7,12 @@
 #include <pugixml.hpp>
 
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioFileInfo.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/AudioFileInfo.h"
+#include "engine/assets/Font.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
-#include "engine/render/Font.h"
-#include "engine/render/Sprite.h"
 
 namespace eng {
 
@@ -127,6 +126,13 @@ std::shared_ptr<Sprite> Assets::sprite(const std::string& path) {
     return s;
 }
 
+namespace {
+ClipDecoder* activeDecoder = nullptr;
+}  // namespace
+
+ClipDecoder* ClipDecoder::active() { return activeDecoder; }
+void ClipDecoder::setActive(ClipDecoder* decoder) { activeDecoder = decoder; }
+
 std::shared_ptr<AudioClip> Assets::clip(const std::string& path) {
     auto it = clips_.find(path);
     if (it != clips_.end()) return it->second;
@@ -139,8 +145,7 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& path) {
         std::string error;
         if (auto length = AudioFileInfo::length(file, error)) c->length = *length;
         if (!error.empty()) Log::warning("clip " + path + ": " + file + ": " + error);
-        // A real sound device decodes now, so the first touch does not wait for it.
-        if (AudioDevice* device = AudioDevice::loader()) device->prepare(*c);
+        if (ClipDecoder* decoder = ClipDecoder::active()) decoder->prepare(*c);
     }
     clips_[path] = c;
     return c;

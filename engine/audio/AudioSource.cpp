@@ -1,8 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/Platform.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/scene/Registry.h"
 

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Registry.h"
 
 namespace eng {
 
@@ -25,37 +24,6 @@ struct Gradient {
             }
         return keys.back().color;
     }
-};
-
-// In a scene file: [{"time": 0, "color": "#FF6B6B"}, ...] in increasing time.
-template <>
-struct FieldCodec<Gradient> {
-    static void load(Gradient& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
-        if (!j.is_array()) {
-            ctx.error(field, "expected a list of {\"time\", \"color\"} keys");
-            return;
-        }
-        dst.keys.clear();
-        float last = -1;
-        for (size_t i = 0; i < j.size(); ++i) {
-            const auto& k = j[i];
-            Color c;
-            std::string where = field + "[" + std::to_string(i) + "]";
-            if (!k.is_object() || !k.contains("time") || !k["time"].is_number() || !k.contains("color") ||
-                !parseColor(k["color"], c)) {
-                ctx.error(where, "expected {\"time\": 0..1, \"color\": \"#RRGGBB\"}");
-                continue;
-            }
-            float t = k["time"].get<float>();
-            if (t < last) {
-                ctx.error(where, "keys must come in increasing time");
-                continue;
-            }
-            last = t;
-            dst.keys.push_back({t, c});
-        }
-    }
-    static void copy(Gradient& dst, const Gradient& src, CopyContext&) { dst = src; }
 };
 
 }  // namespace eng

@@ -10,13 +10,23 @@ namespace eng {
 namespace {
 World* currentWorld = nullptr;
 
+// Timed sequences wait on the clock of the world that runs the frame.
+struct CurrentWorldClock : SequenceClock {
+    double now() const override { return currentWorld ? currentWorld->time() : 0.0; }
+    long frame() const override { return currentWorld ? currentWorld->frameCount() : 0; }
+};
+const CurrentWorldClock worldClock;
+
 std::string describe(const Component* c) {
     std::string who = c->gameObject() ? c->gameObject()->path() : "?";
     return std::string(c->typeName()) + " on " + who;
 }
 }  // namespace
 
-World::World(Platform* platform) : platform_(platform), previous_(currentWorld) { currentWorld = this; }
+World::World(Platform* platform) : platform_(platform), previous_(currentWorld) {
+    currentWorld = this;
+    setSequenceClock(&worldClock);
+}
 
 World::~World() {
     for (auto& e : sequences_)

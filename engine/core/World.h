@@ -1,14 +1,15 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameEvents.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Platform.h"
 
 namespace eng {
 
@@ -43,6 +44,8 @@ public:
     static World& current();
     static World* currentOrNull();
 
+    // The device the world runs on, for the layers above the platform; the world itself only
+    // carries it.
     Platform* platform() const { return platform_; }
     void setPlatform(Platform* p) { platform_ = p; }
     // What the platform reported for the frame being run; the input service reads it.
@@ -95,16 +98,22 @@ public:
     // One frame of the given duration.
     void step(float dt);
 
-    // Services.
-    template <class S>
-    S& service() {
-        auto it = services_.find(typeid(S));
-        if (it != services_.end()) return static_cast<S&>(*it->second);
-        auto s = std::make_unique<S>(*this);
+    // Services. The program registers them once at start, in the order their phases run
+    // within the frame (app/Services.cpp); asking for one that was not registered is a
+    // programming error and throws, rather than making it out of the frame's order.
+    template <class S, class... Args>
+    S& addService(Args&&... args) {
+        if (services_.count(typeid(S))) throw std::logic_error(std::string("service registered twice: ") + typeid(S).name());
+        auto s = std::make_unique<S>(*this, std::forward<Args>(args)...);
         S& ref = *s;
         serviceOrder_.push_back(s.get());
         services_.emplace(typeid(S), std::move(s));
         return ref;
+    }
+    template <class S>
+    S& service() const {
+        if (S* s = findService<S>()) return *s;
+        throw std::logic_error(std::string("service not registered: ") + typeid(S).name());
     }
     template <class S>
     S* findService() const {

@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleBurst.h"
 #include "engine/render/Renderable.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "engine/tween/Ease.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/render/RendererTextures.h"
+#include "engine/platform/RendererTextures.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 #include <deque>
 #include <memory>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 

@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,19 @@
 #include "engine/platform/Http.h"
 
 namespace eng {
+
+std::string executableDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (!ec && !exe.empty()) return exe.parent_path().string();
+    if (char* base = SDL_GetBasePath()) {
+        fs::path dir(base);
+        SDL_free(base);
+        return fs::weakly_canonical(dir, ec).string();
+    }
+    return {};
+}
 
 namespace fs = std::filesystem;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameEvents.h"
 #include "engine/platform/Config.h"
 
 struct SDL_Renderer;
@@ -16,20 +17,8 @@ class AudioDevice;
 class HttpClient;
 class AnalyticsSink;
 
-// A raw pointer event as the device reports it: pixels with the origin at the top-left.
-struct RawPointerEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseMove, MouseUp };
-    Kind kind;
-    int64_t id = 0;  // device finger id; unused for the mouse
-    float x = 0, y = 0;
-};
-
-struct PlatformEvents {
-    bool quit = false;
-    bool resized = false;
-    std::vector<RawPointerEvent> pointer;
-    std::vector<int> keysDown;  // SDL keycodes, for desktop conveniences (Escape, F11)
-};
+// The folder of the running executable, as the system knows it; empty when unknown.
+std::string executableDir();
 
 // The only door to the outside: window, input, drawing, audio, clock, language, data folder.
 class Platform {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/RendererTextures.h"
+#include "engine/platform/RendererTextures.h"
 
 namespace eng {
 
@@ -45,6 +45,23 @@ struct SdlPlatform::FrameCopy {
         if (surface) SDL_FreeSurface(surface);
     }
 };
+
+std::string SdlPlatform::userDataDir() {
+    std::string dir;
+    if (char* pref = SDL_GetPrefPath("toyshop", "toyshop")) {
+        dir = pref;
+        SDL_free(pref);
+    } else {
+        auto env = [](const char* name) {
+            const char* v = std::getenv(name);
+            return std::string(name) + (v ? "=" + std::string(v) : " unset");
+        };
+        Log::warning(std::string("settings: no per-user data folder (") + SDL_GetError() + "; tried " +
+                     env("XDG_DATA_HOME") + ", " + env("HOME") +
+                     "); settings last only until the game closes (--data-dir DIR keeps them)");
+    }
+    return dir;
+}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::create(Options o) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform(std::move(o)));
@@ -106,7 +123,7 @@ bool SdlPlatform::open() {
     setIcon();
     updateSizes();
     audio_ = makeMixerAudio();
-    if (audio_) AudioDevice::setLoader(audio_.get());
+    if (audio_) ClipDecoder::setActive(audio_.get());
     else audio_ = makeHeadlessAudio();
     return true;
 }

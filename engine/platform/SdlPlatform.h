@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
@@ -33,6 +33,8 @@ public:
     static constexpr float FIXED_STEP = 1.0f / 60.0f;
     // The window, or null (with an error in the log) when it cannot open.
     static std::unique_ptr<SdlPlatform> create(Options o);
+    // The per-user data folder of the game; empty when the system offers none.
+    static std::string userDataDir();
     ~SdlPlatform() override;
 
     bool isHeadless() const override { return false; }

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/Font.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRaster.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 namespace eng {
 

@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Sprite.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRenderContext.h"
 #include "engine/render/Renderable.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRaster.h"
 
 namespace eng {

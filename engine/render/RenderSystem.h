@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 struct SDL_Renderer;
 

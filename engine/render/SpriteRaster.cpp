@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
-#include "engine/render/RendererTextures.h"
-#include "engine/render/Sprite.h"
+#include "engine/platform/RendererTextures.h"
 
 namespace eng {
 

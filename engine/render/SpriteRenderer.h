@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/assets/Sprite.h"
 #include "engine/render/Renderable.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {

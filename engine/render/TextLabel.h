@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Font.h"
+#include "engine/assets/Font.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/Registry.h"
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Gradient.h"
 #include "engine/scene/SceneEvent.h"
 
 namespace eng {
@@ -335,6 +336,37 @@ struct FieldCodec<std::vector<V>> {
         dst.resize(src.size());
         for (size_t i = 0; i < src.size(); ++i) FieldCodec<V>::copy(dst[i], src[i], ctx);
     }
+};
+
+// In a scene file: [{"time": 0, "color": "#FF6B6B"}, ...] in increasing time.
+template <>
+struct FieldCodec<Gradient> {
+    static void load(Gradient& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+        if (!j.is_array()) {
+            ctx.error(field, "expected a list of {\"time\", \"color\"} keys");
+            return;
+        }
+        dst.keys.clear();
+        float last = -1;
+        for (size_t i = 0; i < j.size(); ++i) {
+            const auto& k = j[i];
+            Color c;
+            std::string where = field + "[" + std::to_string(i) + "]";
+            if (!k.is_object() || !k.contains("time") || !k["time"].is_number() || !k.contains("color") ||
+                !parseColor(k["color"], c)) {
+                ctx.error(where, "expected {\"time\": 0..1, \"color\": \"#RRGGBB\"}");
+                continue;
+            }
+            float t = k["time"].get<float>();
+            if (t < last) {
+                ctx.error(where, "keys must come in increasing time");
+                continue;
+            }
+            last = t;
+            dst.keys.push_back({t, c});
+        }
+    }
+    static void copy(Gradient& dst, const Gradient& src, CopyContext&) { dst = src; }
 };
 
 template <>

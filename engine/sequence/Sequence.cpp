@@ -1,10 +1,13 @@
 #include "engine/sequence/Sequence.h"
 
-#include "engine/core/World.h"
-
 namespace eng {
 
 namespace {
+const SequenceClock* activeClock = nullptr;
+
+double clockNow() { return activeClock ? activeClock->now() : 0.0; }
+long clockFrame() { return activeClock ? activeClock->frame() : 0; }
+
 void clearWait(Sequence::promise_type& p) {
     p.resumeAt = -1;
     p.waitFrame = false;
@@ -32,24 +35,23 @@ bool Sequence::await_suspend(Handle parent) {
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const {
     auto& p = h.promise();
-    World* w = World::currentOrNull();
-    p.resumeAt = (w ? w->time() : 0.0) + seconds;
-    p.startedFrame = w ? w->frameCount() : 0;
+    p.resumeAt = clockNow() + seconds;
+    p.startedFrame = clockFrame();
 }
 
 void WaitNextFrame::await_suspend(Sequence::Handle h) const {
     auto& p = h.promise();
-    World* w = World::currentOrNull();
     p.waitFrame = true;
-    p.startedFrame = w ? w->frameCount() : 0;
+    p.startedFrame = clockFrame();
 }
 
 void WaitOperation::await_suspend(Sequence::Handle h) const {
     auto& p = h.promise();
-    World* w = World::currentOrNull();
     p.operation = op;
-    p.startedFrame = w ? w->frameCount() : 0;
+    p.startedFrame = clockFrame();
 }
+
+void setSequenceClock(const SequenceClock* c) { activeClock = c; }
 
 bool startSequenceHandle(Sequence::Handle h) {
     h.resume();

@@ -87,6 +87,19 @@ inline WaitSeconds wait(float seconds) { return {seconds}; }
 inline WaitNextFrame nextFrame() { return {}; }
 inline WaitOperation waitFor(Operation op) { return {std::move(op)}; }
 
+// The game clock that waits are measured on. The world running the frame provides it, so this
+// layer needs nothing above it.
+class SequenceClock {
+public:
+    virtual double now() const = 0;
+    virtual long frame() const = 0;
+
+protected:
+    ~SequenceClock() = default;
+};
+// The clock new waits read; null reads as time 0, frame 0.
+void setSequenceClock(const SequenceClock* clock);
+
 // Drives a coroutine one step if what it waits for is due. Returns true when it has ended.
 // Rethrows an exception the coroutine raised.
 bool stepSequence(Sequence::Handle h, double now, long frame);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonSystem.h"
 
 namespace eng {

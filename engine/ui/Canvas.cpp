@@ -73,7 +73,6 @@ Canvas* Canvas::of(const GameObject* obj) {
 
 // The first canvas brings the UI services to life: pointer events and drawing.
 void Canvas::onEnable() {
-    world()->service<UIEvents>();
     world()->service<UiSystem>().addCanvas(this);
 }
 void Canvas::onDisable() {

@@ -3,8 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Affine2.h"
 #include "engine/scene/Registry.h"
-#include "engine/ui/Affine2.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UIImage.h"
 
-#include "engine/ui/UiPainter.h"
+#include "engine/render/UiPainter.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/UIGraphic.h"
 

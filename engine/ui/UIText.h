@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Font.h"
+#include "engine/assets/Font.h"
+#include "engine/render/TextAlignment.h"
 #include "engine/scene/Registry.h"
-#include "engine/ui/TextAlignment.h"
 #include "engine/ui/UIGraphic.h"
 
 namespace eng {

@@ -4,8 +4,8 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlUiPainter.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/SdlUiPainter.h"
 #include "engine/ui/UIGraphic.h"
 
 namespace eng {

@@ -7,6 +7,7 @@
 
 #include "Model/MultilanguageText.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
 TOYSHOP_REGISTER_AS(Model::MultilanguageManager, MultilanguageManager)

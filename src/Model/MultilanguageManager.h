@@ -7,6 +7,10 @@
 
 #include "GameCommon.h"
 
+namespace eng {
+class Settings;
+}
+
 namespace Model {
 
 class MultilanguageText;

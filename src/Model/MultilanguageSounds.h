@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Model/MultilanguageSoundsJson.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/assets/AudioClip.h"
 
 namespace Model {
 

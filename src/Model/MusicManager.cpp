@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
 TOYSHOP_REGISTER_AS(Model::MusicManager, MusicManager)

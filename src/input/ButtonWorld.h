@@ -3,8 +3,8 @@
 #include <string>
 
 #include "GameCommon.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneEvent.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "engine/render/Sprite.h"
 
 // One step of a fade's opacity ramp and its drawing. The engine makes one drawing pass per
 // frame, where the fades were tuned for two, so the ramp runs at twice the rate.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "GameCommon.h"
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 // A full-screen curtain for changes within a scene: it closes, calls back while the screen is
 // covered, and opens again by itself.

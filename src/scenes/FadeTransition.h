@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "GameCommon.h"
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 // A full-screen curtain for scene changes: it closes, survives the scene load behind it, opens
 // in the new scene and removes itself. With isLocal it stays in its scene and waits, covered,

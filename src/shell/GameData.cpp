@@ -1,5 +1,6 @@
 #include "shell/GameData.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 
 TOYSHOP_REGISTER(GameData)

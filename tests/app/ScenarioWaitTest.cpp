@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "app/ScenarioRunner.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 

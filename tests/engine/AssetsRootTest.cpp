@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Platform.h"
 
 namespace fs = std::filesystem;
 using eng::Assets;
@@ -53,7 +54,7 @@ TEST(AssetsRootTest, ResourcesAreFoundFromTheExecutablesFolder) {
 
 // The tests' own executable lives in the build tree, which reads the source tree's resources.
 TEST(AssetsRootTest, AnExecutableOfTheBuildTreeReadsTheSourceTree) {
-    std::string exeDir = Assets::executableDir();
+    std::string exeDir = eng::executableDir();
     ASSERT_FALSE(exeDir.empty());
     EXPECT_TRUE(fs::equivalent(exeDir, fs::path(TOYSHOP_BUILD_DIR))) << exeDir;
     EXPECT_EQ(Assets::locateRoot(exeDir), std::string(TOYSHOP_SOURCE_RESOURCES));

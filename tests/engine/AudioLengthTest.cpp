@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "TestWorld.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioFileInfo.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/AudioFileInfo.h"
+#include "engine/platform/AudioDevice.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

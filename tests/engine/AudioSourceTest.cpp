@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "TestWorld.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/scene/SceneLoader.h"
 
 using namespace eng;

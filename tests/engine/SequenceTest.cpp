@@ -70,7 +70,7 @@ struct SequenceTest : ::testing::Test {
 }  // namespace
 
 TEST_F(SequenceTest, OneFrameRunsItsPhasesInOrder) {
-    tw.world().service<PhaseProbe>();
+    tw.world().addService<PhaseProbe>();
     steps->invoke("call", 0.0f, [] { journal.push_back("invoke"); });
     steps->startSequence("seq", &Steps::oneFrame);
     journal.clear();

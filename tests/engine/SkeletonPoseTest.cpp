@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 using namespace eng;

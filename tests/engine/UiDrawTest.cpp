@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/UiPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiSystem.h"
 
 using namespace eng;

@@ -45,7 +45,6 @@ struct ButtonWorldTest : ::testing::Test {
     void SetUp() override {
         ButtonWorld::resetForTests();
         eng::AudioLog::clear();
-        toyshop::installServices(tw.world());
         eng::SceneLoader::build(tw.world(), nlohmann::json::parse(BUTTONS_SCENE), "ButtonWorldTest");
         for (const char* name : {"Pulse", "Swap", "Plain", "Key", "Covered"}) {
             std::string n = name;

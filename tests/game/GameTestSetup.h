@@ -12,7 +12,7 @@
 #include "shell/Game.h"
 #include "shell/GameData.h"
 
-inline void startGameWorld(eng::World& world) {
+inline void startGameWorld(eng::World&) {
     GameControllerCashRegister::resetForTests();
     Game::resetForTests();
     GameData::resetForTests();
@@ -22,5 +22,4 @@ inline void startGameWorld(eng::World& world) {
     Model::MultilanguageSounds::resetForTests();
     Model::MusicManager::resetForTests();
     eng::AudioLog::clear();
-    toyshop::installServices(world);
 }

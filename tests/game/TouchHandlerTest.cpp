@@ -39,7 +39,6 @@ struct TouchHandlerTest : ::testing::Test {
         auto* cam = tw.create("Cam");
         cam->setTag("MainCamera");
         cam->addComponent<eng::Camera>();
-        tw.world().service<eng::Input>();
         auto* o = tw.create("Controller");
         th = o->addComponent<TouchHandler>();
         a = o->addComponent<Listener>();

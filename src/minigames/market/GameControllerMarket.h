@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "camera/ScaleWidthCamera.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "minigames/market/Bills.h"

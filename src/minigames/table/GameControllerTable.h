@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GameCommon.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/render/TextLabel.h"
 #include "minigames/table/TableClothe.h"
 #include "shell/MinigameBaseController.h"

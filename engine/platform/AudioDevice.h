@@ -2,17 +2,16 @@
 #include <memory>
 #include <string>
 
-namespace eng {
+#include "engine/assets/AudioClip.h"
 
-struct AudioClip;
+namespace eng {
 
 // Sound output: voices that play clips. The headless device plays nothing but keeps time with
 // the fixed clock, so "is playing" answers the same on every run.
-class AudioDevice {
+class AudioDevice : public ClipDecoder {
 public:
-    virtual ~AudioDevice() = default;
     // Decodes the clip's file if needed and fills its length; false when it cannot be read.
-    virtual bool prepare(AudioClip& clip) = 0;
+    bool prepare(AudioClip& clip) override = 0;
     // Starts a clip; returns a voice id (> 0), or 0 when nothing plays.
     virtual int play(AudioClip& clip, bool loop, float volume) = 0;
     virtual void stop(int voice) = 0;
@@ -22,11 +21,6 @@ public:
     virtual float voiceVolume(int voice) const = 0;
     // Advances the device clock (headless only).
     virtual void advance(float /*dt*/) {}
-
-    // The device that decodes clips as they are loaded (the real one, while it is open); null
-    // when clips only need their length, which the loader reads from the file's headers.
-    static AudioDevice* loader();
-    static void setLoader(AudioDevice* device);
 };
 
 std::unique_ptr<AudioDevice> makeHeadlessAudio();

@@ -1,4 +1,4 @@
-#include "engine/ui/SdlUiPainter.h"
+#include "engine/render/SdlUiPainter.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -8,12 +8,12 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/assets/Font.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
-#include "engine/render/Font.h"
-#include "engine/render/RendererTextures.h"
-#include "engine/render/Sprite.h"
+#include "engine/platform/RendererTextures.h"
 #include "engine/render/SpriteRaster.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 namespace eng {
 

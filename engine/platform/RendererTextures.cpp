@@ -1,4 +1,4 @@
-#include "engine/render/RendererTextures.h"
+#include "engine/platform/RendererTextures.h"
 
 #include <SDL.h>
 

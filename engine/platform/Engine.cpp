@@ -1,6 +1,6 @@
-#include "engine/core/Engine.h"
+#include "engine/platform/Engine.h"
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace eng {
 

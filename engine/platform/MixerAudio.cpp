@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace eng {
 
@@ -26,7 +26,7 @@ public:
         Mix_QuerySpec(&frequency_, &format_, &channels_);
     }
     ~MixerAudio() override {
-        if (loader() == this) setLoader(nullptr);
+        if (ClipDecoder::active() == this) ClipDecoder::setActive(nullptr);
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         Mix_Quit();

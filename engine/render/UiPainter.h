@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Affine2.h"
-#include "engine/ui/TextAlignment.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/TextAlignment.h"
 
 namespace eng {
 

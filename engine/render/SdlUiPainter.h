@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/ui/UiPainter.h"
+#include "engine/render/UiPainter.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

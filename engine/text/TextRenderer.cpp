@@ -1,4 +1,4 @@
-#include "engine/render/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,7 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/render/RendererTextures.h"
+#include "engine/platform/RendererTextures.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioFileInfo.h"
+#include "engine/assets/AudioFileInfo.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include <map>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioFileInfo.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/AudioFileInfo.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace eng {
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+// A raw pointer event as the device reports it: pixels with the origin at the top-left.
+struct RawPointerEvent {
+    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseMove, MouseUp };
+    Kind kind;
+    int64_t id = 0;  // device finger id; unused for the mouse
+    float x = 0, y = 0;
+};
+
+// What the device reported for one frame. The platform fills it, the world keeps it for the
+// frame, and the input service reads it.
+struct PlatformEvents {
+    bool quit = false;
+    bool resized = false;
+    std::vector<RawPointerEvent> pointer;
+    std::vector<int> keysDown;  // SDL keycodes, for desktop conveniences (Escape, F11)
+};
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Checks that every include points down the engine's layers.
+
+The layers and what each one may use are read from engine/CMakeLists.txt (the engine_layer
+lines), so the build and this check never disagree. A file in engine/<layer>/ may include its own
+layer and the layers it names; SDL and Box2D headers stay in the layers that wrap them; the
+engine includes nothing of the game, and the game nothing of SDL or Box2D.
+
+Run from anywhere: python3 tools/check_layers.py [repository root]. Exits 1 and prints one line
+per bad include.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[1])
+
+# Third-party headers and the layers allowed to include them.
+WRAPPED = {
+    "SDL": {"platform", "render", "text", "audio"},
+    "box2d/": {"physics"},
+    "curl/": {"platform"},
+}
+# Third-party headers that only the engine may see.
+GAME_FORBIDDEN = ("SDL", "box2d/", "curl/")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def layers():
+    text = (ROOT / "engine" / "CMakeLists.txt").read_text()
+    out = {}
+    for m in re.finditer(r"^engine_layer\((\w+)([^)]*)\)", text, re.M):
+        args = m.group(2).split()
+        deps = set()
+        if "DEPENDS" in args:
+            i = args.index("DEPENDS") + 1
+            while i < len(args) and args[i] != "LIBS":
+                deps.add(args[i])
+                i += 1
+        out[m.group(1)] = deps
+    return out
+
+
+def includes(path):
+    for n, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+        m = INCLUDE.match(line)
+        if m:
+            yield n, m.group(1), m.group(2)
+
+
+def wrapped_by(header):
+    for prefix, allowed in WRAPPED.items():
+        if header.startswith(prefix):
+            return prefix, allowed
+    return None, None
+
+
+def main():
+    table = layers()
+    if not table:
+        print("check_layers: no engine_layer lines in engine/CMakeLists.txt")
+        return 1
+    bad = []
+    for path in sorted((ROOT / "engine").rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        rel = path.relative_to(ROOT).as_posix()
+        layer = path.relative_to(ROOT / "engine").parts[0]
+        if layer not in table:
+            bad.append(f"{rel}: folder engine/{layer} is no layer of engine/CMakeLists.txt")
+            continue
+        for n, kind, header in includes(path):
+            if kind == '"':
+                m = re.match(r"engine/(\w+)/", header)
+                if not m:
+                    bad.append(f"{rel}:{n}: includes {header}, which is not part of the engine")
+                elif m.group(1) != layer and m.group(1) not in table[layer]:
+                    bad.append(f"{rel}:{n}: {layer} includes {header}; {layer} uses only "
+                               f"{', '.join(sorted(table[layer])) or 'nothing'}")
+            else:
+                prefix, allowed = wrapped_by(header)
+                if prefix and layer not in allowed:
+                    bad.append(f"{rel}:{n}: {layer} includes <{header}>, which only "
+                               f"{', '.join(sorted(allowed))} may include")
+    for folder in ("src", "app"):
+        for path in sorted((ROOT / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            rel = path.relative_to(ROOT).as_posix()
+            for n, kind, header in includes(path):
+                if kind == "<" and header.startswith(GAME_FORBIDDEN):
+                    bad.append(f"{rel}:{n}: the game includes <{header}>; only the engine wraps it")
+    for line in bad:
+        print(line)
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
