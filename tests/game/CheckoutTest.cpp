@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "input/ButtonWorld.h"
 #include "minigames/market/GameControllerMarket.h"
 #include "minigames/rack/Clothes.h"
@@ -458,4 +460,61 @@ TEST_F(CheckoutTest, LeavingMidPlayCleansUpAndComingBackBringsNoItem) {
     EXPECT_NEAR(market->gameObjectCreditCard->transform()->position().x, 7.95f, 1e-3);
     EXPECT_NEAR(scannerAt().x, 0.55f, 1e-3);
     EXPECT_EQ(display(), "$0");
+}
+
+TEST_F(CheckoutTest, TheKeysDimWhileTheDrawerStandsOpen) {
+    enter({});
+    auto* key = find("Register/Key_5")->getComponent<eng::SkeletonAnimation>();
+    ASSERT_EQ(market->keys.size(), 16u);
+    EXPECT_FLOAT_EQ(key->color.r, 1);
+    market->openBox(true);
+    tw.frames(10);  // opening: the keys still count
+    EXPECT_FLOAT_EQ(key->color.r, 1);
+    tw.seconds(1.0f);
+    ASSERT_TRUE(market->isKeypadLocked());
+    EXPECT_FLOAT_EQ(market->getKeypadLight(), Market::KEYPAD_DIM);
+    EXPECT_LT(key->color.r, 0.8f);
+    market->openBox(false);
+    tw.seconds(1.0f);
+    EXPECT_FALSE(market->isKeypadLocked());
+    EXPECT_FLOAT_EQ(key->color.r, 1);
+}
+
+TEST_F(CheckoutTest, AfterSevenIdleSecondsTheHandCarriesAWalletBillToTheDrawer) {
+    enter({1, 3});  // 25 + 5: a 20, a 10
+    scanAll(2);
+    ASSERT_TRUE(market->wallet->activeSelf());
+    GameObject* hand = market->handTuto.get();
+    EXPECT_FALSE(hand->activeSelf());
+    tw.seconds(6.0f);
+    EXPECT_FALSE(hand->activeSelf());
+    tw.seconds(1.0f);
+    ASSERT_TRUE(hand->activeSelf());
+    auto* carried = hand->child(0)->getComponent<eng::SpriteRenderer>();
+    ASSERT_NE(carried->sprite, nullptr);
+    EXPECT_NE(carried->sprite->name.find("money/bill_20"), std::string::npos) << carried->sprite->name;
+    const Vec3 drawer = market->gameObjectCashBox->transform()->position();
+    float closest = 1e9f;
+    for (int i = 0; i < 150; ++i) {
+        tw.frames(1);
+        Vec3 p = hand->transform()->position();
+        closest = std::min(closest, std::hypot(p.x - drawer.x, p.y - drawer.y));
+    }
+    EXPECT_LT(closest, 0.2f);  // it reaches the drawer
+    // A touch anywhere hides it; it comes back after another idle wait.
+    press({0, 4, 0});
+    release({0, 4, 0});
+    EXPECT_FALSE(hand->activeSelf());
+    tw.seconds(7.1f);
+    EXPECT_TRUE(hand->activeSelf());
+    // Paying takes it away for good.
+    for (int slot : {3, 4}) {
+        GameObject* bill = market->wallet->child(slot)->child(0);
+        press(bill->transform()->position());
+        release(bill->transform()->position());
+        tw.seconds(0.7f);
+    }
+    EXPECT_FALSE(hand->activeSelf());
+    tw.seconds(8.0f);
+    EXPECT_FALSE(hand->activeSelf());
 }

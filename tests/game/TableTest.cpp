@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "Model/MultilanguageManager.h"
@@ -46,7 +47,7 @@ std::string tableScene() {
        "parentToys": "Game/Table/Toys", "animationPosition": "Game/Table/Show",
        "positions": ["Game/Table/P0", "Game/Table/P1", "Game/Table/P2", "Game/Table/P3", "Game/Table/P4"],
        "clothes": ["Game/Table/Templates/T0", "Game/Table/Templates/T1", "Game/Table/Templates/T2"],
-       "textWord": "Game/Table/Word", "audioClipShowClothe": "sounds/garment_pop"}],
+       "textWord": "Game/Table/Word", "audioClipShowClothe": "sounds/garment_pop", "handTuto": "Game/Table/Hand"}],
      "children": [
       {"name": "Bag", "position": [0, -3.5, 0]},
       {"name": "Toys"},
@@ -54,6 +55,7 @@ std::string tableScene() {
       {"name": "P0", "position": [-5.6, -1]}, {"name": "P1", "position": [-2.8, -1]},
       {"name": "P2", "position": [0, -1]}, {"name": "P3", "position": [2.8, -1]}, {"name": "P4", "position": [5.6, -1]},
       {"name": "Word", "position": [0, -1.8, 0], "components": [{"type": "TextLabel"}]},
+      {"name": "Hand", "active": false},
       {"name": "Templates", "active": false, "children": [)" +
            toyTemplate(0) + "," + toyTemplate(1) + "," + toyTemplate(2) + R"(]}]}]},
   {"name": "Panel", "active": false}]})";
@@ -326,4 +328,30 @@ TEST_F(TableTest, BadSequenceEntriesAndBrokenToysAreLoggedAndSkipped) {
     EXPECT_FALSE(table->isShowToy);
     touch(toy);
     EXPECT_EQ(plays("sounds/toy_1"), 2);
+}
+
+TEST_F(TableTest, AfterSevenIdleSecondsTheHandTapsOnAToyNotYetTouchedAndAnyTouchHidesIt) {
+    arrive({0, 1, 2, -1, -1});
+    GameObject* hand = table->handTuto.get();
+    ASSERT_NE(hand, nullptr);
+    tw.seconds(2.0f);
+    std::vector<TableClothe*> all = toys();
+    ASSERT_EQ(all.size(), 3u);
+    touch(all[0]);  // shown: a touch restarts the wait
+    tw.seconds(6.8f);
+    EXPECT_FALSE(hand->activeSelf());
+    tw.seconds(0.3f);
+    ASSERT_TRUE(hand->activeSelf());
+    // It points at the first toy not touched yet, never at the one already shown.
+    EXPECT_NEAR(hand->transform()->position().x, all[1]->transform()->position().x, 1e-3f);
+    EXPECT_LE(std::fabs(hand->transform()->position().y - all[1]->transform()->position().y),
+              Table::HINT_TAP_HEIGHT + 1e-3f);
+    // A touch anywhere, even on nothing, takes it away.
+    touch(Vec3{7, 4, 0});
+    EXPECT_FALSE(hand->activeSelf());
+    touch(all[1]);
+    tw.seconds(3.0f);
+    touch(all[2]);
+    tw.seconds(10.0f);
+    EXPECT_FALSE(hand->activeSelf());  // every toy has been touched: nothing left to show
 }

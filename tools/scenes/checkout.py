@@ -93,7 +93,8 @@ def key(name, number, column, row):
     return obj("Key_" + name[4:], [
         {"type": "SkeletonAnimation", "skeleton": "skeletons/button", "animation": "idle", "loop": True,
          "sortingOrder": 7},
-        {"type": "BoxCollider2D", "size": [1.2, 1.2]},
+        # 1.13 units across, a finger's width; the keys stand 0.13 apart even so.
+        {"type": "BoxCollider2D", "size": [1.23, 1.23]},
         {"type": "ButtonWorld", "buttonType": "SkeletalAnimation", "time": 0.12,
          "faceSprite": "sprites/checkout/" + name,
          "onTouched": [action(CHECKOUT, "GameControllerMarket", "pressKey", number)]},
@@ -131,7 +132,7 @@ def drawer():
 
 def card():
     return obj("Card", [
-        {"type": "BoxCollider2D", "size": [1.6, 1.05]},
+        {"type": "BoxCollider2D", "size": [1.7, 1.2]},  # a little larger than the card, for small fingers
         {"type": "ButtonWorld", "buttonType": "None", "time": 0,
          "onTouched": [action(CHECKOUT, "GameControllerMarket", "passCreditCard")]},
     ], [obj("Picture", [sprite("checkout/credit_card", 5)], scale=0.5)], position=CARD, rotation=[0, 0, 8])
@@ -208,6 +209,7 @@ def checkout():
         "audioSourceSecond": CHECKOUT + "/SecondSound",
         "audioSourceThird": CHECKOUT + "/ThirdSound",
         "audioSourceVoice": CHECKOUT + "/Voice",
+        "keys": [CHECKOUT + "/Register/Key_" + name[4:] for row in KEYPAD for name, _ in row],
     }
     return obj("Checkout", [{"type": "TouchHandler"}, source(), controller], [
         obj("SecondSound", [source(volume=0.8)]),

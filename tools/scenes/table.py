@@ -1,7 +1,7 @@
 """The toy table: the bought items come out of the bag, stand on the table and rise when touched.
 
 Sorting orders: table 0, bag 3 and its front 8, toys 6 (a shown toy 26), confetti 24, the word 45
-and its sparkles 46.
+and its sparkles 46, the hand 47.
 """
 from common import *
 
@@ -50,6 +50,7 @@ def table():
         "clothes": ["Game/Table/Templates/Toy%d" % i for i in range(TOY_COUNT)],
         "textWord": "Game/Table/Word",
         "audioClipShowClothe": "sounds/garment_pop",
+        "handTuto": "Game/Table/Hand",
     }
     places = [obj("Place%d" % i, position=[x, TOY_Y, 0]) for i, x in enumerate(MAT_X)]
     word = obj("Word", [{"type": "TextLabel", "text": "", "size": 0.85, "color": "#3B2F4A", "sortingOrder": 45}], [
@@ -69,6 +70,8 @@ def table():
         # A shower of confetti each time the table is reached.
         obj("Confetti", [{"type": "ParticleSystem", "playOnAwake": True, "sortingOrder": 24},
                          {"type": "ParticleLook", "preset": "confetti"}], position=[0, 5.6, 0]),
+        # Taps on a toy not yet touched when the child waits; the fingertip is the hand's origin.
+        obj("Hand", [], [obj("Picture", [sprite("ui/hand", 47)], position=[0.55, -0.75, 0])], active=False),
         obj("Templates", [], [toy_template(i) for i in range(TOY_COUNT)], active=False),
     ], active=False)
 

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "input/TouchHandler.h"
 #include "minigames/rack/Clothes.h"
@@ -62,6 +63,11 @@ constexpr float BILL_JUMP_SECONDS = 0.5f;
 constexpr int FIRST_COIN_ID = 4;
 
 constexpr int MINIGAME_TABLE = 2;
+
+constexpr float PAY_HINT_JUMP_HEIGHT = 2.0f;
+constexpr float PAY_HINT_SECONDS = 2.5f;
+// The keys fade in or out over about a fifth of a second.
+constexpr float KEYPAD_FADE_PER_SECOND = 5.0f;
 
 // The value a wallet bill carries in its name: "bill-20" is worth 20.
 int valueInName(const std::string& name) {
@@ -119,6 +125,7 @@ void GameControllerMarket::describe(eng::Fields<GameControllerMarket>& f) {
     f("audioSourceSecond", &GameControllerMarket::audioSourceSecond);
     f("audioSourceThird", &GameControllerMarket::audioSourceThird);
     f("audioSourceVoice", &GameControllerMarket::audioSourceVoice);
+    f("keys", &GameControllerMarket::keys);
     f.op("pressKey", &GameControllerMarket::pressKey);
     f.op("resetCashRegister", &GameControllerMarket::resetCashRegister);
     f.op("buttonOpenBox", &GameControllerMarket::buttonOpenBox);
@@ -135,6 +142,10 @@ void GameControllerMarket::start() {
         touchHandler->touchBegan.add(this, &GameControllerMarket::onTouchBegan);
         touchHandler->touchMoved.add(this, &GameControllerMarket::onTouchMoved);
         touchHandler->touchEnded.add(this, &GameControllerMarket::onTouchEnded);
+    }
+    if (auto* carried = handCarried()) {
+        handCarriedSprite = carried->sprite;
+        handCarriedScale = carried->transform()->localScale();
     }
     // The curtain that ends the checkout must outlive it: the toy table starts while the screen
     // is covered, and that switch deactivates everything below the checkout.
@@ -192,6 +203,27 @@ void GameControllerMarket::Init() {
     if (camera) camera->transform()->setPosition(CAMERA_HOME);
     if (spriteRendererBill) spriteRendererBill->gameObject()->setActive(false);
     if (spriteRendererCoin) spriteRendererCoin->gameObject()->setActive(false);
+    lightKeypad(1);
+}
+
+void GameControllerMarket::update() {
+    const float target = isKeypadLocked() ? KEYPAD_DIM : 1.0f;
+    if (keypadLight == target) return;
+    const float step = KEYPAD_FADE_PER_SECOND * (1 - KEYPAD_DIM) * world()->deltaTime();
+    lightKeypad(keypadLight < target ? std::min(target, keypadLight + step) : std::max(target, keypadLight - step));
+}
+
+void GameControllerMarket::lightKeypad(float light) {
+    keypadLight = light;
+    for (auto& key : keys) {
+        if (!key) continue;
+        // A resting key is drawn greyer and darker, the way a switched-off key looks.
+        const Color tint{light, light, light * 1.04f > 1 ? 1 : light * 1.04f, 1};
+        if (auto* skeleton = key->getComponent<eng::SkeletonAnimation>())
+            skeleton->color = tint;
+        else if (auto* sprite = key->getComponent<eng::SpriteRenderer>())
+            sprite->color = tint;
+    }
 }
 
 void GameControllerMarket::Exit() {
@@ -289,6 +321,10 @@ void GameControllerMarket::showHandFor(GameObject* item) {
     if (!handTuto || !scanner) return;
     auto& tweens = eng::Tweens::of(*world());
     tweens.kill(handTuto.get());
+    if (auto* carried = handCarried()) {
+        carried->sprite = handCarriedSprite;
+        carried->transform()->setLocalScale(handCarriedScale);
+    }
     handTuto->transform()->setPosition(flat(scanner->transform()->position()));
     Vec3 to = item->transform()->position();
     Ref<GameObject> hand = handTuto;
@@ -330,6 +366,12 @@ void GameControllerMarket::depositClothe() {
 // ---- touches ----------------------------------------------------------------------------------
 
 void GameControllerMarket::onTouchBegan(int, Vec2 p) {
+    // While the child pays, any touch takes the hand away and starts its wait over.
+    if (walletIsOpen && amountDue > 0 && wallet && wallet->activeSelf()) {
+        hideHand();
+        stopSequence("playPayTuto");
+        startSequence("playPayTuto", &GameControllerMarket::playPayTuto);
+    }
     touchOn = world()->service<eng::Physics2D>().raycast(p, {0, 0}, 0);
     if (!touchOn.collider) return;
     GameObject* hit = touchOn.collider->gameObject();
@@ -487,6 +529,48 @@ Sequence GameControllerMarket::showWallet() {
     setNumber(originalValue);
     amountDue = originalValue;
     fillWallet();
+    startSequence("playPayTuto", &GameControllerMarket::playPayTuto);
+}
+
+eng::SpriteRenderer* GameControllerMarket::handCarried() const {
+    GameObject* first = handTuto ? handTuto->child(0) : nullptr;
+    return first ? first->getComponent<eng::SpriteRenderer>() : nullptr;
+}
+
+void GameControllerMarket::hideHand() {
+    if (!handTuto) return;
+    eng::Tweens::of(*world()).kill(handTuto.get());
+    handTuto->setActive(false);
+}
+
+Bills* GameControllerMarket::firstWalletBill() const {
+    if (!wallet) return nullptr;
+    for (int i = 0; i < std::min(WALLET_SLOTS, wallet->childCount()); ++i)
+        for (auto& o : wallet->child(i)->children()) {
+            auto* bill = o->getComponent<Bills>();
+            if (bill && !o->destroyPending() && bill != billMoved.get()) return bill;
+        }
+    return nullptr;
+}
+
+Sequence GameControllerMarket::playPayTuto() {
+    co_await eng::wait(PAY_HINT_WAIT);
+    Bills* bill = firstWalletBill();
+    if (!bill || !handTuto || !gameObjectCashBox || billMoved || !(amountDue > 0)) co_return;
+    GameObject* hand = handTuto.get();
+    hand->setActive(true);
+    hand->transform()->setPosition(flat(bill->transform()->position()));
+    if (auto* carried = handCarried()) {
+        carried->sprite = bill->getSpriteRenderer() ? bill->getSpriteRenderer()->sprite : nullptr;
+        Vec3 size = bill->transform()->lossyScale();
+        Vec3 handScale = hand->transform()->lossyScale();
+        carried->transform()->setLocalScale({size.x / handScale.x, size.y / handScale.y, 1});
+    }
+    auto& tweens = eng::Tweens::of(*world());
+    tweens.kill(hand);
+    tweens.jump(hand, flat(gameObjectCashBox->transform()->position()), PAY_HINT_JUMP_HEIGHT, 1, PAY_HINT_SECONDS)
+        ->setEase(eng::Ease::InOutSine)
+        ->setLoops(-1, eng::LoopType::Restart);
 }
 
 void GameControllerMarket::fillWallet() {
@@ -544,6 +628,8 @@ void GameControllerMarket::payBill(Bills* bill) {
     world()->destroy(bill->gameObject());
     billMoved.reset();
     if (amountDue != 0) return;
+    stopSequence("playPayTuto");
+    hideHand();
     finishPayment();
 }
 

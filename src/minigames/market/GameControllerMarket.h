@@ -66,6 +66,8 @@ public:
     Ref<eng::AudioSource> audioSourceSecond;
     Ref<eng::AudioSource> audioSourceThird;
     Ref<eng::AudioSource> audioSourceVoice;
+    // The keypad's keys: they dim while the drawer stands open and typing counts for nothing.
+    std::vector<Ref<GameObject>> keys;
 
 private:
     Ref<TouchHandler> touchHandler;
@@ -89,6 +91,11 @@ private:
     bool walletIsOpen = false;
     Ref<Bills> billMoved;
     Ref<FixedBills> fixedBillMoved;
+    // How bright the keys are drawn: 1 while they count, KEYPAD_DIM while the drawer is open.
+    float keypadLight = 1;
+    // What the hand carries when it shows the scanning, kept while it shows the paying.
+    std::shared_ptr<eng::Sprite> handCarriedSprite;
+    Vec3 handCarriedScale{1, 1, 1};
 
 public:
     // Where things go: the card's reader, the drawer's open height, the payment view.
@@ -99,11 +106,15 @@ public:
     static constexpr float ITEM_RIDE_SECONDS = 1.0f;
     static constexpr float WALLET_X = -8.54f;
     static constexpr float WALLET_HIDDEN_X = -8.0f;
+    // Idle seconds before the hand shows how to pay (as long as the rack's hand waits).
+    static constexpr float PAY_HINT_WAIT = 7.0f;
+    static constexpr float KEYPAD_DIM = 0.7f;
 
     void Init() override;
     void Restart() override {}
     void Exit() override;
     void start() override;
+    void update() override;
 
     void enterClothe();
     void scanClothe(Clothes& clothe);
@@ -124,6 +135,11 @@ public:
     Sequence showWallet();
     // Fills the wallet with the bills for the display's value (the total, when the wallet opens).
     void fillWallet();
+    // After PAY_HINT_WAIT s without a touch the hand carries a wallet bill to the drawer, again
+    // and again, until the next touch, which hides it and starts the wait over.
+    Sequence playPayTuto();
+    bool isKeypadLocked() const { return boxIsOpen && !boxIsOping; }
+    float getKeypadLight() const { return keypadLight; }
 
     // Keys 0-9 digits, 10 decimal point, 11 equals, 12 plus, 13 minus, 14 times, 15 divide.
     void pressKey(int i);
@@ -163,4 +179,8 @@ private:
     float playOn(const Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip);
     void putBackScanner();
     void putBackCard();
+    void hideHand();
+    eng::SpriteRenderer* handCarried() const;
+    Bills* firstWalletBill() const;
+    void lightKeypad(float light);
 };

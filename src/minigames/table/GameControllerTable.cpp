@@ -4,6 +4,7 @@
 
 #include "Model/MultilanguageSounds.h"
 #include "Model/MultilanguageStrings.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
@@ -20,6 +21,7 @@ void GameControllerTable::describe(eng::Fields<GameControllerTable>& f) {
     f("clothes", &GameControllerTable::clothes);
     f("textWord", &GameControllerTable::textWord);
     f("audioClipShowClothe", &GameControllerTable::audioClipShowClothe);
+    f("handTuto", &GameControllerTable::handTuto);
 }
 
 void GameControllerTable::start() {
@@ -36,6 +38,49 @@ void GameControllerTable::start() {
 void GameControllerTable::Init() {
     setActive(true);
     startSequence("createClothe", &GameControllerTable::createClothe);
+    hideHand();
+    startSequence("playTuto", &GameControllerTable::playTuto);
+}
+
+void GameControllerTable::update() {
+    for (const auto& touch : eng::Input::of(*world()).touches())
+        if (touch.phase == eng::TouchPhase::Began) {
+            hideHand();
+            stopSequence("playTuto");
+            startSequence("playTuto", &GameControllerTable::playTuto);
+            return;
+        }
+}
+
+void GameControllerTable::hideHand() {
+    if (!handTuto) return;
+    eng::Tweens::of(*world()).kill(handTuto.get());
+    handTuto->setActive(false);
+}
+
+GameObject* GameControllerTable::untouchedToy() const {
+    if (!parentToys) return nullptr;
+    for (auto& toy : parentToys->children()) {
+        if (toy->destroyPending() || !toy->getComponent<TableClothe>()) continue;
+        bool touched = false;
+        for (auto& t : touchedToys_) touched = touched || t.get() == toy.get();
+        if (!touched) return toy.get();
+    }
+    return nullptr;
+}
+
+Sequence GameControllerTable::playTuto() {
+    co_await eng::wait(HINT_WAIT);
+    GameObject* toy = untouchedToy();
+    if (!toy || !handTuto || isShowToy) co_return;
+    Vec3 p = toy->transform()->position();
+    handTuto->setActive(true);
+    handTuto->transform()->setPosition({p.x, p.y + HINT_TAP_HEIGHT, 0});
+    auto& tweens = eng::Tweens::of(*world());
+    tweens.kill(handTuto.get());
+    tweens.moveY(handTuto.get(), p.y, HINT_TAP_SECONDS)
+        ->setEase(eng::Ease::InOutSine)
+        ->setLoops(-1, eng::LoopType::Yoyo);
 }
 
 void GameControllerTable::Exit() {
@@ -45,6 +90,7 @@ void GameControllerTable::Exit() {
 }
 
 Sequence GameControllerTable::createClothe() {
+    touchedToys_.clear();
     if (parentToys)
         for (auto& child : parentToys->children()) world()->destroy(child.get());
     const auto& ids = GameControllerCashRegister::clotheSequenceCopy;
@@ -88,6 +134,7 @@ void GameControllerTable::createToy(int positionIndex, int id) {
 }
 
 void GameControllerTable::onTouchClothe(int id, TableClothe* tableClothe) {
+    if (tableClothe) touchedToys_.emplace_back(tableClothe->gameObject());
     if (isShowToy || !tableClothe) return;
     isShowToy = true;
     cancelInvoke("hideText");

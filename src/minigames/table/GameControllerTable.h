@@ -30,6 +30,10 @@ public:
     static constexpr float WORD_SHOWN_TIME = 1.2f;
     // The shown toy is drawn above the toys on the table while it is up and flying back.
     static constexpr int SHOWN_SORTING_BOOST = 20;
+    // Idle seconds before the hand points at a toy not yet touched (as long as the rack's hand).
+    static constexpr float HINT_WAIT = 7.0f;
+    static constexpr float HINT_TAP_HEIGHT = 0.45f;
+    static constexpr float HINT_TAP_SECONDS = 0.5f;
 
     Ref<GameObject> shoppingBag;
     Ref<GameObject> parentToys;
@@ -38,6 +42,8 @@ public:
     std::vector<Ref<TableClothe>> clothes;
     Ref<eng::TextLabel> textWord;
     std::shared_ptr<eng::AudioClip> audioClipShowClothe;
+    // The hand that points at a toy for a child who waits; its fingertip is its origin.
+    Ref<GameObject> handTuto;
     Vec3 textOriginPosition{0, 0, 0};
     bool isShowToy = false;
     int lastToyID = 0;
@@ -51,9 +57,12 @@ public:
     void onTouchClothe(int id, TableClothe* tableClothe);
     void animationUp();
     void hideText();
+    // After HINT_WAIT s without a touch the hand taps on a toy the child has not touched yet; the
+    // next touch anywhere hides it and starts the wait over.
+    Sequence playTuto();
 
     void start() override;
-    bool wantsUpdate() const override { return false; }
+    void update() override;
 
 private:
     void createToy(int positionIndex, int id);
@@ -62,5 +71,9 @@ private:
     void lowerShownToy();
     GameObject* mainCamera() const;
 
+    void hideHand();
+    GameObject* untouchedToy() const;
+
     int lastToySortingOrder_ = 0;
+    std::vector<Ref<GameObject>> touchedToys_;
 };
