@@ -21,6 +21,13 @@ public:
     virtual float voiceVolume(int voice) const = 0;
     // Advances the device clock (headless only).
     virtual void advance(float /*dt*/) {}
+    // Holds every voice where it is (the window is away) or lets them go on; a held voice still
+    // counts as playing.
+    virtual void setPaused(bool on) { paused_ = on; }
+    bool paused() const { return paused_; }
+
+protected:
+    bool paused_ = false;
 };
 
 std::unique_ptr<AudioDevice> makeHeadlessAudio();

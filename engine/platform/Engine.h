@@ -13,7 +13,8 @@ public:
     World& world() { return world_; }
     Platform& platform() { return platform_; }
 
-    // One frame; false once the platform asked to quit.
+    // One frame; false once the platform asked to quit. While the platform is suspended nothing
+    // runs: the game clock, sequences, tweens and sound stand still until it is back.
     bool frame();
     void quit() { quit_ = true; }
     // A pointer event delivered with the next frame, after what the platform reported.
@@ -24,7 +25,9 @@ private:
     Platform& platform_;
     World world_;
     bool quit_ = false;
+    bool suspended_ = false;
     std::vector<RawPointerEvent> injected_;
+    std::vector<RawPointerEvent> heldBack_;  // reported while the game was away
 };
 
 }  // namespace eng

@@ -42,6 +42,9 @@ public:
     void push(RawPointerEvent e) { queue_.push_back(e); }
     void setLanguage(const std::string& lang) { opt_.language = lang; }
     void resize(int w, int h);
+    // As if the window were minimised (true) or back (false).
+    void setSuspended(bool on) { suspended_ = on; }
+    bool suspended() const override { return suspended_; }
     void enableRendering();
     // With rendering on, whether frames are drawn: off, the renderer is hidden and frames pass
     // undrawn (a long run that draws only now and then).
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     std::deque<RawPointerEvent> queue_;
     bool resized_ = false;
+    bool suspended_ = false;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool drawing_ = true;

@@ -60,6 +60,16 @@ public:
         return id;
     }
 
+    void setPaused(bool on) override {
+        AudioDevice::setPaused(on);
+        if (on) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
+    }
     void stop(int voice) override {
         if (int ch = channelOf(voice); ch >= 0) {
             Mix_HaltChannel(ch);

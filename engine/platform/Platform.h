@@ -42,6 +42,9 @@ public:
     virtual AudioDevice& audio() = 0;
     // Writes the last presented frame as PNG; false when nothing could be written.
     virtual bool screenshot(const std::string& pngPath) = 0;
+    // Whether the game is away (its window minimised or hidden, the app in the background): the
+    // engine then holds the game still.
+    virtual bool suspended() const { return false; }
     // The name of the drawing back end ("opengl", "software", ...) and of the sound driver, for
     // the diagnostics screen; "none" where there is none.
     virtual std::string rendererName() const { return "none"; }

@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 constexpr float MAX_FRAME = 1.0f / 3.0f;
 constexpr float FIRST_FRAME = 1.0f / 60.0f;
+constexpr int SUSPENDED_WAIT_MS = 250;
 
 // SDL talks to the desktop's session bus (screen saver, input methods). When there is none, the
 // bus library would start one by running "dbus-launch" from wherever PATH leads, "." included.
@@ -103,7 +104,11 @@ bool SdlPlatform::open() {
     // Touches are what the game reads; the mouse events SDL makes up from them would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Full screen comes once the window is open (setFullscreen): made full screen by SDL alone, an
+    // X server without a window manager keeps the window at its first size.
+    const bool fullscreen = opt_.fullscreen;
+    opt_.fullscreen = false;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.width,
                                opt_.height, flags);
     if (!window_) {
@@ -122,6 +127,7 @@ bool SdlPlatform::open() {
     }
     setIcon();
     updateSizes();
+    if (fullscreen) setFullscreen(true);
     audio_ = makeMixerAudio();
     if (audio_) ClipDecoder::setActive(audio_.get());
     else audio_ = makeHeadlessAudio();
@@ -151,6 +157,8 @@ void SdlPlatform::updateSizes() {
 void SdlPlatform::pollEvents(PlatformEvents& out) {
     out = PlatformEvents{};
     SDL_Event e;
+    // Away, the game draws nothing: wait for the window to come back instead of spinning.
+    if (suspended_ && SDL_WaitEventTimeout(&e, SUSPENDED_WAIT_MS)) translate(e, out);
     while (SDL_PollEvent(&e)) translate(e, out);
 }
 
@@ -162,11 +170,21 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 updateSizes();
                 out.resized = true;
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
-                       e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 endPresses(out);
+            } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                endPresses(out);
+                setSuspended(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                setSuspended(false);
             }
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            endPresses(out);
+            setSuspended(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND: setSuspended(false); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -203,10 +221,20 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
             out.pointer.push_back({Kind::MouseMove, 0, mouseX_, mouseY_});
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) out.keysDown.push_back(e.key.keysym.sym);
+            if (e.key.repeat) break;
+            out.keysDown.push_back(e.key.keysym.sym);
+            // The desktop's conventions: Escape leaves full screen, F11 goes in and out.
+            if (e.key.keysym.sym == SDLK_ESCAPE && opt_.fullscreen) setFullscreen(false);
+            else if (e.key.keysym.sym == SDLK_F11) setFullscreen(!opt_.fullscreen);
             break;
         default: break;
     }
+}
+
+void SdlPlatform::setSuspended(bool on) {
+    // The time away is no game time: the first frame back is an ordinary one.
+    if (suspended_ && !on) lastCounter_ = 0;
+    suspended_ = on;
 }
 
 void SdlPlatform::endPresses(PlatformEvents& out) {
@@ -270,10 +298,30 @@ bool SdlPlatform::screenshot(const std::string& pngPath) {
     return true;
 }
 
+// Full screen is the desktop's size: the window is first moved and sized to cover its display,
+// so it covers the screen also where no window manager does it, then marked full screen. Leaving
+// gives the window back its place and size.
 void SdlPlatform::setFullscreen(bool on) {
+    if (!window_ || on == opt_.fullscreen) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect display{};
+        int index = SDL_GetWindowDisplayIndex(window_);
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) == 0 && display.w > 0 && display.h > 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warning(std::string("window: cannot change full screen: ") + SDL_GetError());
+        if (on && windowed_.w > 0) SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        updateSizes();
         return;
+    }
+    if (!on && windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
     }
     opt_.fullscreen = on;
     updateSizes();

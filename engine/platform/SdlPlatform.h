@@ -38,6 +38,7 @@ public:
     ~SdlPlatform() override;
 
     bool isHeadless() const override { return false; }
+    bool suspended() const override { return suspended_; }
     void pollEvents(PlatformEvents& out) override;
     int screenWidth() const override { return drawableW_; }
     int screenHeight() const override { return drawableH_; }
@@ -57,6 +58,7 @@ public:
     void vibratePattern(const std::vector<int64_t>& pattern, int repeat) override;
     void cancelVibration() override;
 
+    // Full screen at the desktop's size, or back to the window as it was; Escape and F11 do it.
     void setFullscreen(bool on);
     bool fullscreen() const { return opt_.fullscreen; }
     SDL_Window* window() const { return window_; }
@@ -74,6 +76,7 @@ private:
     // Ends every press that is still down (the window lost the focus or went away), at the place
     // it was last seen, so nothing in the game stays held.
     void endPresses(PlatformEvents& out);
+    void setSuspended(bool on);
 
     Options opt_;
     SDL_Window* window_ = nullptr;
@@ -83,8 +86,12 @@ private:
     int drawableW_ = 0, drawableH_ = 0;
     int windowW_ = 0, windowH_ = 0;
     float density_ = 1.0f;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // the window's place and size before it went full screen
     uint64_t lastCounter_ = 0;
     bool leftDown_ = false;
+    bool suspended_ = false;  // minimised, hidden or in the background
     float mouseX_ = 0, mouseY_ = 0;  // drawable pixels, last seen while the button was down
     struct HeldFinger {
         int64_t id;

@@ -51,6 +51,24 @@ struct RenderWindowTest : ::testing::Test {
         e.button.y = y;
         return e;
     }
+    static SDL_Event keyDown(SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        return e;
+    }
+    static SDL_Event windowEvent(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    }
+    // Pushes one event and polls it.
+    void deliver(SDL_Event e) {
+        push(e);
+        PlatformEvents ev;
+        p->pollEvents(ev);
+    }
     static SDL_Event motion(Uint32 mouse, int x, int y) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
@@ -83,10 +101,7 @@ TEST_F(RenderWindowTest, TouchesAndTheLeftMouseButtonBecomePointerEventsInPixels
     push(motion(0, 30, 40));
     push(motion(SDL_TOUCH_MOUSEID, 50, 50));
     push(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 30, 40));
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_F11;
-    push(key);
+    push(keyDown(SDLK_F11));
     PlatformEvents ev;
     p->pollEvents(ev);
     struct Want {
@@ -125,9 +140,7 @@ TEST_F(RenderWindowTest, LosingTheFocusEndsEveryPressStillDown) {
         push(finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f));
         push(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 10, 20));
         push(motion(0, -30, 700));  // dragged out of the window
-        SDL_Event lost{};
-        lost.type = SDL_WINDOWEVENT;
-        lost.window.event = event;
+        SDL_Event lost = windowEvent(event);
         push(lost);
         PlatformEvents ev;
         p->pollEvents(ev);
@@ -144,6 +157,43 @@ TEST_F(RenderWindowTest, LosingTheFocusEndsEveryPressStillDown) {
         push(lost);
         p->pollEvents(ev);
         EXPECT_TRUE(ev.pointer.empty());
+    }
+}
+
+// F11 goes full screen at the display's size and back; Escape only leaves full screen.
+TEST_F(RenderWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    auto key = [&](SDL_Keycode k) { deliver(keyDown(k)); };
+    key(SDLK_ESCAPE);  // in a window Escape changes nothing
+    EXPECT_FALSE(p->fullscreen());
+    EXPECT_EQ(p->screenWidth(), 800);
+    for (SDL_Keycode leave : {SDLK_F11, SDLK_ESCAPE}) {
+        key(SDLK_F11);
+        EXPECT_TRUE(p->fullscreen());
+        EXPECT_EQ(p->screenWidth(), display.w);
+        EXPECT_EQ(p->screenHeight(), display.h);
+        key(leave);
+        EXPECT_FALSE(p->fullscreen());
+        EXPECT_EQ(p->screenWidth(), 800);
+        EXPECT_EQ(p->screenHeight(), 600);
+    }
+}
+
+// Minimised or hidden, the window is away until it is restored or shown again.
+TEST_F(RenderWindowTest, MinimisedOrHiddenTheWindowIsAwayUntilItComesBack) {
+    auto window = [&](Uint8 event) { deliver(windowEvent(event)); };
+    EXPECT_FALSE(p->suspended());
+    const std::pair<Uint8, Uint8> cases[] = {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                                             {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
+    for (auto [away, back] : cases) {
+        window(away);
+        EXPECT_TRUE(p->suspended());
+        window(SDL_WINDOWEVENT_FOCUS_GAINED);
+        EXPECT_TRUE(p->suspended());
+        window(back);
+        EXPECT_FALSE(p->suspended());
+        EXPECT_LE(p->frameDelta(), 1.0f / 30.0f);  // the time away is not the next frame's
     }
 }
 
