@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Model/MultilanguageStrings.h"
 #include "app/ObjectProbe.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FileText.h"
@@ -118,6 +119,19 @@ void ScenarioRunner::dump() {
     std::cout.flush();
 }
 
+int ScenarioRunner::numberOfWord(const std::string& word) {
+    auto* strings = Model::MultilanguageStrings::instance.get();
+    if (!strings) return -1;
+    for (int d = 0; d <= 9; ++d) {
+        try {
+            if (strings->getText("numbers", d) == word) return d;
+        } catch (const std::exception&) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
 bool ScenarioRunner::execute(const std::string& line, int lineNo) {
     std::istringstream in(line);
     std::string cmd;
@@ -196,6 +210,21 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
         pointer(RawPointerEvent::Kind::FingerUp, FINGER_BASE, to);
         frames(1);
         return true;
+    }
+    if (cmd == "tap-number-word") {
+        // The parental gate's answer: NAME shows a number word ("seven,"), PREFIX + its digit is
+        // the key to tap.
+        std::string name, prefix;
+        in >> name >> prefix;
+        if (prefix.empty()) return bad("tap-number-word NAME PREFIX");
+        eng::GameObject* o = object(name);
+        auto shown = o ? ObjectProbe::text(*o) : std::nullopt;
+        if (!shown) return fail(lineNo, line, name + " with a text label", "none");
+        std::string word = *shown;
+        if (!word.empty() && word.back() == ',') word.pop_back();
+        int digit = numberOfWord(word);
+        if (digit < 0) return fail(lineNo, line, "a number word", "\"" + word + "\"");
+        return execute("tap " + prefix + std::to_string(digit), lineNo);
     }
     if (cmd == "expect-active" || cmd == "expect-inactive") {
         std::string name = rest();

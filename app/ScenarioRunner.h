@@ -37,6 +37,7 @@ public:
     static std::optional<eng::Vec2> pressPoint(eng::GameObject* obj);
 
 private:
+    static int numberOfWord(const std::string& word);
     bool execute(const std::string& line, int lineNo);
     void frames(int n);
     void waitGameTime(float seconds);

@@ -47,10 +47,25 @@ Touch Input::getTouch(int i) const {
     return touches_[static_cast<size_t>(i)];
 }
 
-const Input::Pointer* Input::mousePointer() const {
+const Input::Pointer* Input::mousePointer(bool forUi) const {
     for (auto& p : pointers_)
-        if (p.isMouse) return &p;
+        if (p.isMouse) return forUi || !p.uiOnly ? &p : nullptr;
     return nullptr;
+}
+
+bool Input::uiMouseButtonDown() const {
+    const Pointer* m = mousePointer(true);
+    return m && m->beganThisFrame;
+}
+
+bool Input::uiMouseButton() const {
+    const Pointer* m = mousePointer(true);
+    return m && m->state != Pointer::State::Ending;
+}
+
+bool Input::uiMouseButtonUp() const {
+    const Pointer* m = mousePointer(true);
+    return m && m->state == Pointer::State::Ending;
 }
 
 bool Input::mouseButtonDown(int button) const {
@@ -141,6 +156,7 @@ void Input::press(bool isMouse, int64_t deviceId, Vec2 p) {
     ptr.deviceId = deviceId;
     ptr.fingerId = isMouse ? MOUSE_FINGER_ID : lowestFreeFingerId();
     ptr.position = ptr.previous = p;
+    ptr.uiOnly = modalOpen();
     pointers_.push_back(ptr);
 }
 
@@ -168,6 +184,7 @@ void Input::release(bool isMouse, int64_t deviceId, Vec2 p, bool canceled) {
 
 void Input::buildTouches() {
     touches_.clear();
+    uiTouches_.clear();
     for (const Pointer& p : pointers_) {
         if (p.isMouse && !mouseAsTouch) continue;
         Touch t;
@@ -180,9 +197,12 @@ void Input::buildTouches() {
             t.phase = p.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
         else
             t.phase = t.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
-        touches_.push_back(t);
+        uiTouches_.push_back(t);
+        if (!p.uiOnly) touches_.push_back(t);
     }
-    std::sort(touches_.begin(), touches_.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+    auto byFinger = [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; };
+    std::sort(touches_.begin(), touches_.end(), byFinger);
+    std::sort(uiTouches_.begin(), uiTouches_.end(), byFinger);
 }
 
 GameObject* Input::objectUnder(Vec2 screen) const {
@@ -197,7 +217,7 @@ GameObject* Input::objectUnder(Vec2 screen) const {
 void Input::notifyPointers() {
     // Presses first, then releases, each in the order the pointers went down.
     for (Pointer& p : pointers_) {
-        if (!p.beganThisFrame) continue;
+        if (!p.beganThisFrame || p.uiOnly) continue;
         GameObject* obj = objectUnder(p.position);
         p.pressed = obj;
         if (obj) notifyComponents(obj, "onPointerDown", [](Component& c) { c.onPointerDown(); });

@@ -30,6 +30,19 @@ public:
     // On the desktop the left mouse button also shows up as the touch with finger id 10.
     bool mouseAsTouch = true;
 
+    // A modal panel over the game: while one is up, a touch that begins goes to the UI only. It
+    // shows in uiTouches() but not in touches(), the mouse buttons or the pointer notifications,
+    // until it ends; touches that began before the panel opened go on as they were.
+    void beginModal() { ++modals_; }
+    void endModal() { modals_ = modals_ > 0 ? modals_ - 1 : 0; }
+    bool modalOpen() const { return modals_ > 0; }
+    // Every touch of the frame, those that belong to a modal panel included (the UI reads these).
+    const std::vector<Touch>& uiTouches() const { return uiTouches_; }
+    // The mouse button as the UI sees it: also while it belongs to a modal panel.
+    bool uiMouseButtonDown() const;
+    bool uiMouseButton() const;
+    bool uiMouseButtonUp() const;
+
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // The i-th touch of the frame; a bad index logs a warning and gives a default touch.
     Touch getTouch(int i) const;
@@ -57,6 +70,7 @@ private:
         bool beganThisFrame = true;
         bool canceled = false;
         Ref<GameObject> pressed;  // the object that got the pointer-down
+        bool uiOnly = false;       // began while a modal panel was up
     };
 
     void beginFrame();
@@ -66,7 +80,7 @@ private:
     void release(bool isMouse, int64_t deviceId, Vec2 p, bool canceled);
     void dropMousePointer();
     Pointer* held(bool isMouse, int64_t deviceId);
-    const Pointer* mousePointer() const;
+    const Pointer* mousePointer(bool forUi = false) const;
     int lowestFreeFingerId() const;
     void buildTouches();
     void notifyPointers();
@@ -76,6 +90,8 @@ private:
     World& world_;
     std::vector<Pointer> pointers_;
     std::vector<Touch> touches_;
+    std::vector<Touch> uiTouches_;
+    int modals_ = 0;
     Vec2 mousePosition_;
 };
 

@@ -91,18 +91,32 @@ void SdlUiPainter::dropStale() {
     std::erase_if(lines_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > STALE_FRAMES; });
 }
 
+// Large quads go in cells of at most MAX_CELL pixels: SDL's software renderer loses precision
+// on big textured triangles (headless screenshots showed torn cards).
 void SdlUiPainter::quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& rect, Color color) {
+    constexpr float MAX_CELL = 480;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-    const Vec2 local[4] = {{rect.x, rect.y}, {rect.x, rect.y + rect.h}, {rect.x + rect.w, rect.y + rect.h},
-                           {rect.x + rect.w, rect.y}};
-    const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = toScreen.apply(local[i]);
-        v[i] = {{p.x, screenHeight_ - p.y}, c, uv[i]};
-    }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    // Plain rectangles blend like sprites do: a dimmer lets the game show through.
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Vec2 scale = toScreen.axisScale();
+    int nx = std::clamp(static_cast<int>(std::ceil(std::fabs(rect.w) * scale.x / MAX_CELL)), 1, 16);
+    int ny = std::clamp(static_cast<int>(std::ceil(std::fabs(rect.h) * scale.y / MAX_CELL)), 1, 16);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> indices;
+    v.reserve(static_cast<size_t>((nx + 1) * (ny + 1)));
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            float u = static_cast<float>(i) / nx, t = static_cast<float>(j) / ny;
+            Vec2 p = toScreen.apply({rect.x + rect.w * u, rect.y + rect.h * t});
+            v.push_back({{p.x, screenHeight_ - p.y}, c, {u, 1 - t}});
+        }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            int a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
+            indices.insert(indices.end(), {a, d, e, a, e, b});
+        }
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void SdlUiPainter::fillRect(const Affine2& toScreen, const Rect& rect, Color color) {

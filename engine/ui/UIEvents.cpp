@@ -127,16 +127,16 @@ UIEvents::Pointer::Phase phaseOf(TouchPhase p) {
 }
 
 UIEvents::Pointer::Phase mousePhase(const Input& in) {
-    if (in.mouseButtonDown(0)) return UIEvents::Pointer::Phase::Began;
-    if (in.mouseButtonUp(0)) return UIEvents::Pointer::Phase::Ended;
-    return in.mouseButton(0) ? UIEvents::Pointer::Phase::Held : UIEvents::Pointer::Phase::Hover;
+    if (in.uiMouseButtonDown()) return UIEvents::Pointer::Phase::Began;
+    if (in.uiMouseButtonUp()) return UIEvents::Pointer::Phase::Ended;
+    return in.uiMouseButton() ? UIEvents::Pointer::Phase::Held : UIEvents::Pointer::Phase::Hover;
 }
 }  // namespace
 
 std::vector<UIEvents::Pointer> UIEvents::framePointers() {
     const Input& in = Input::of(world_);
     std::vector<Pointer> out;
-    for (const Touch& t : in.touches()) out.push_back({t.fingerId, t.position, phaseOf(t.phase)});
+    for (const Touch& t : in.uiTouches()) out.push_back({t.fingerId, t.position, phaseOf(t.phase)});
     addMouseHover(out);
     return out;
 }
@@ -146,7 +146,7 @@ std::vector<UIEvents::Pointer> UIEvents::framePointers() {
 void UIEvents::addMouseHover(std::vector<Pointer>& out) {
     const Input& in = Input::of(world_);
     Vec2 at = in.mousePosition();
-    bool used = in.mouseButton(0) || in.mouseButtonDown(0) || in.mouseButtonUp(0);
+    bool used = in.uiMouseButton() || in.uiMouseButtonDown() || in.uiMouseButtonUp();
     mouseSeen_ = mouseSeen_ || used || !(at == lastMouse_);
     lastMouse_ = at;
     if (!mouseSeen_) return;

@@ -6,7 +6,9 @@
 
 TOYSHOP_REGISTER(AppStart)
 
-void AppStart::awake() {
+void AppStart::awake() { startServices(); }
+
+void AppStart::startServices() {
     Model::MultilanguageManager::Init();
     Model::MultilanguageSounds::Init();
     Model::MultilanguageStrings::Init();

@@ -7,6 +7,8 @@
 class AppStart : public Component {
 public:
     TOYSHOP_COMPONENT(AppStart)
+    // The language manager, then the sound and string tables.
+    static void startServices();
     void awake() override;
     bool wantsUpdate() const override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "shell/Game.h"
 
 #include "Model/MultilanguageManager.h"
+#include "shell/MainModel.h"
 
 TOYSHOP_REGISTER(Game)
 
@@ -59,6 +60,9 @@ void Game::pressSecretCode(int code) {
 }
 
 void Game::openParentalGate() {
-    // The gate belongs to the application model; until it exists the sequence only reports.
-    eng::Log::info(gameObject()->path() + ": Game: hidden key sequence complete; opening the parental gate");
+    if (!MainModel::instance) {
+        eng::Log::warning(gameObject()->path() + ": Game: hidden key sequence complete, but there is no main model");
+        return;
+    }
+    MainModel::instance->openParentalGate();
 }

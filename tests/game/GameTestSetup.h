@@ -11,10 +11,12 @@
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
 #include "shell/GameData.h"
+#include "shell/MainModel.h"
 
 inline void startGameWorld(eng::World&) {
     GameControllerCashRegister::resetForTests();
     Game::resetForTests();
+    MainModel::resetForTests();
     GameData::resetForTests();
     ButtonWorld::resetForTests();
     Model::MultilanguageManager::resetForTests();

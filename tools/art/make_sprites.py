@@ -15,6 +15,7 @@ import garments               # noqa: E402
 import scenery                # noqa: E402
 import checkout               # noqa: E402
 import effects                # noqa: E402
+import parents                # noqa: E402
 
 
 def clothes_and_toys():
@@ -34,6 +35,7 @@ def main():
     scenery.build()
     checkout.build()
     effects.build()
+    parents.build()
     print('wrote %d sprites under %s' % (len(WRITTEN), ROOT))
 
 

@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checkout  # noqa: E402
+import parents  # noqa: E402
 import rack  # noqa: E402
 import table  # noqa: E402
 from common import *  # noqa: E402,F401
@@ -33,7 +34,7 @@ def ui():
         panel("RackPanel", "title_rack"),
         panel("CheckoutPanel", "title_checkout", checkout.panel_extra()),
         panel("TablePanel", "title_table", table.panel_extra()),
-    ])
+    ] + parents.ui_children())
 
 
 def scene():
@@ -41,7 +42,7 @@ def scene():
         obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFE9C7"},
                             {"type": "ScaleWidthCamera", "targetWidth": 1780, "pixelsToUnits": 100}],
             position=[0, 0, -10], tag="MainCamera"),
-        obj("AppStart", [{"type": "AppStart"}]),
+        parents.main_model(),
         obj("Music", [source("music/default", loop=True, volume=0.55, play=True),
                       {"type": "MusicManager", "tracks": ["music/checkout"]}]),
         obj("Backdrop", [sprite("backdrop/shop", -100)]),

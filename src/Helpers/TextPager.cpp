@@ -1,0 +1,99 @@
+#include "Helpers/TextPager.h"
+
+#include <algorithm>
+
+TOYSHOP_REGISTER_AS(Helpers::TextPager, TextPager)
+
+namespace Helpers {
+
+void TextPager::describe(eng::Fields<TextPager>& f) {
+    f("charsPerLine", &TextPager::charsPerLine);
+    f("linesPerPage", &TextPager::linesPerPage);
+    f("pageLabel", &TextPager::pageLabel);
+    f("previousButton", &TextPager::previousButton);
+    f("nextButton", &TextPager::nextButton);
+    f.op("previous", &TextPager::previous);
+    f.op("next", &TextPager::next);
+}
+
+namespace {
+
+size_t characters(const std::string& s) {
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The byte length of the first n characters.
+size_t bytesOf(const std::string& s, size_t n) {
+    size_t i = 0;
+    for (size_t seen = 0; i < s.size(); ++i) {
+        if ((s[i] & 0xC0) != 0x80) {
+            if (seen == n) break;
+            ++seen;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
+std::vector<std::string> TextPager::wrap(const std::string& text, int width) {
+    size_t w = static_cast<size_t>(std::max(1, width));
+    std::vector<std::string> out;
+    std::string clean;
+    for (char c : text)
+        if (c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20) clean += c == '\t' ? ' ' : c;
+    size_t start = 0;
+    while (start <= clean.size()) {
+        size_t end = clean.find('\n', start);
+        std::string para = clean.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        while (characters(para) > w) {
+            size_t cut = bytesOf(para, w);
+            size_t space = para.rfind(' ', cut);
+            size_t take = space != std::string::npos && space > 0 ? space : cut;
+            out.push_back(para.substr(0, take));
+            para = para.substr(take < para.size() && para[take] == ' ' ? take + 1 : take);
+        }
+        out.push_back(para);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    while (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+}
+
+int TextPager::pageCount() const {
+    int per = std::max(1, linesPerPage);
+    return std::max(1, (static_cast<int>(lines_.size()) + per - 1) / per);
+}
+
+void TextPager::setText(const std::string& text) {
+    lines_ = wrap(text, charsPerLine);
+    page_ = 0;
+    show();
+}
+
+void TextPager::previous() {
+    page_ = std::max(0, page_ - 1);
+    show();
+}
+
+void TextPager::next() {
+    page_ = std::min(pageCount() - 1, page_ + 1);
+    show();
+}
+
+void TextPager::show() {
+    int per = std::max(1, linesPerPage);
+    std::string shown;
+    for (int i = page_ * per; i < std::min<int>(static_cast<int>(lines_.size()), (page_ + 1) * per); ++i) {
+        if (!shown.empty() || i > page_ * per) shown += '\n';
+        shown += lines_[static_cast<size_t>(i)];
+    }
+    if (auto* label = getComponent<eng::UIText>()) label->setText(shown);
+    bool several = pageCount() > 1;
+    if (pageLabel) pageLabel->setText(several ? std::to_string(page_ + 1) + " / " + std::to_string(pageCount()) : "");
+    if (previousButton) previousButton->setActive(several && page_ > 0);
+    if (nextButton) nextButton->setActive(several && page_ < pageCount() - 1);
+}
+
+}  // namespace Helpers

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "GameCommon.h"
+#include "engine/ui/UIText.h"
+
+namespace Helpers {
+
+// Shows a long text on its object's label a page at a time: the text is wrapped at word
+// boundaries to `charsPerLine` and cut into pages of `linesPerPage`; previous and next (scene
+// operations, or the arrows' buttons) turn the pages, and `pageLabel` says "2 / 5".
+class TextPager : public Component {
+public:
+    TOYSHOP_COMPONENT(TextPager)
+    // charsPerLine, linesPerPage, pageLabel, previousButton, nextButton; operations previous, next
+    static void describe(eng::Fields<TextPager>& f);
+
+    int charsPerLine = 60;
+    int linesPerPage = 12;
+    Ref<eng::UIText> pageLabel;
+    Ref<GameObject> previousButton;
+    Ref<GameObject> nextButton;
+
+    void setText(const std::string& text);
+    void previous();
+    void next();
+    int page() const { return page_; }
+    int pageCount() const;
+
+    // Lines of at most `width` characters (UTF-8 aware), broken at spaces where it can.
+    static std::vector<std::string> wrap(const std::string& text, int width);
+
+    bool wantsUpdate() const override { return false; }
+
+private:
+    void show();
+    std::vector<std::string> lines_;
+    int page_ = 0;
+};
+
+}  // namespace Helpers

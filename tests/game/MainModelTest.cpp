@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "GameTestSetup.h"
+#include "Helpers/TextPager.h"
+#include "LocalHttpsServer.h"
+#include "Model/MusicManager.h"
+#include "TestWorld.h"
+#include "engine/scene/SceneLoader.h"
+#include "shell/DiagnosticsScreen.h"
+#include "shell/MainModel.h"
+#include "shell/ParentsPanel.h"
+
+namespace {
+
+// The real main screen with its grown-ups' corner.
+struct MainModelTest : ::testing::Test {
+    TestWorld tw;
+    Game* game = nullptr;
+    MainModel* model = nullptr;
+
+    void SetUp() override {
+        startGameWorld(tw.world());
+        auto text = eng::Assets::instance().text("scenes/Main");
+        ASSERT_TRUE(text.has_value());
+        eng::SceneLoader::build(tw.world(), eng::SceneLoader::parse(*text, "Main"), "Main");
+        game = tw.world().findAny("Game")->getComponent<Game>();
+        model = MainModel::instance.get();
+        ASSERT_NE(model, nullptr);
+        tw.frames(1);
+    }
+    void TearDown() override {
+        for (auto& e : eng::Log::entries()) EXPECT_LT(e.level, eng::LogLevel::Error) << e.message;
+    }
+    GameObject* ui(const std::string& path) { return tw.world().findAny("UI/" + path); }
+    bool active(const std::string& path) { return ui(path)->activeInHierarchy(); }
+    void hiddenKeys(int presses) {
+        for (int i = 0; i < presses; ++i) game->pressSecretCode(0);
+        game->pressSecretCode(1);
+    }
+    // Frames until the privacy text or the no-network message shows (the requests run in the
+    // background in real time); a bounded number of them.
+    void untilAPanelShows() {
+        for (int i = 0; i < 20000 && !active("PrivacyPanel") && !active("NoNetworkPanel"); ++i) {
+            tw.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void useServer(const LocalHttpsServer& server, const std::string& testPath, const std::string& policyPath) {
+        auto& c = tw.platform.config();
+        c.set("network_test_url", server.url(testPath));
+        c.set("network_test_marker", "toyshop-online");
+        c.set("privacy_policy_url", server.url(policyPath));
+        c.set("http_ca_file", server.certFile);
+        c.set("http_connect_timeout_ms", "1000");
+        c.set("http_timeout_ms", "2000");
+    }
+};
+
+}  // namespace
+
+TEST_F(MainModelTest, OnlyExactlyNPressesOfKeyZeroThenKeyOneOpenTheGate) {
+    for (int presses : {Game::SECRET_CODE_PRESSES - 1, Game::SECRET_CODE_PRESSES + 1, Game::SECRET_CODE_PRESSES}) {
+        game->secretCodeCounter = 0;
+        game->secretCodeReady = false;
+        hiddenKeys(presses);
+        EXPECT_EQ(active("GatePanel"), presses == Game::SECRET_CODE_PRESSES) << presses;
+    }
+    // Key 1 again opens it again; one more press of key 0 ends that.
+    ui("GatePanel")->setActive(false);
+    game->pressSecretCode(1);
+    EXPECT_TRUE(active("GatePanel"));
+    ui("GatePanel")->setActive(false);
+    hiddenKeys(1);
+    EXPECT_FALSE(active("GatePanel"));
+    hiddenKeys(Game::SECRET_CODE_PRESSES);  // dead until the screen loads again
+    EXPECT_FALSE(active("GatePanel"));
+}
+
+TEST_F(MainModelTest, AFurtherModelStaysInert) {
+    ASSERT_EQ(model->parentalControl->secretActionCount(), 1u);
+    GameObject* other = tw.create("OtherModel");
+    auto* second = other->addComponent<MainModel>();
+    second->parentalControl = model->parentalControl;
+    tw.frames(1);
+    EXPECT_EQ(MainModel::instance.get(), model);
+    EXPECT_EQ(model->parentalControl->secretActionCount(), 1u);
+}
+
+TEST_F(MainModelTest, SolvingTheGateOpensTheParentsPanelWhoseMusicSwitchIsKept) {
+    hiddenKeys(Game::SECRET_CODE_PRESSES);
+    auto* gate = model->parentalControl.get();
+    for (int d : gate->question()) gate->pressKeyUnlockPanel(d);
+    EXPECT_FALSE(active("GatePanel"));
+    ASSERT_TRUE(active("ParentsPanel"));
+    auto* panel = ui("ParentsPanel")->getComponent<ParentsPanel>();
+    EXPECT_EQ(panel->musicLabel->text, "Music on");
+    panel->toggleMusic();
+    EXPECT_EQ(panel->musicLabel->text, "Music off");
+    EXPECT_FALSE(Model::MusicManager::instance->isEnabled());
+    EXPECT_EQ(tw.platform.settings().get(Model::MusicManager::MUSIC_KEY, 1), 0);
+    panel->toggleMusic();
+    EXPECT_EQ(tw.platform.settings().get(Model::MusicManager::MUSIC_KEY, 0), 1);
+    panel->quit();
+    EXPECT_TRUE(tw.platform.quitRequested());
+}
+
+TEST_F(MainModelTest, TheSecretCodeShowsTheDiagnosticsAndClosingItLogsOnce) {
+    hiddenKeys(Game::SECRET_CODE_PRESSES);
+    for (int k : {2, 8, 5, 9, 1, 7, 3}) model->parentalControl->pressKeyUnlockPanel(k);
+    tw.frames(1);
+    ASSERT_TRUE(active("DiagnosticsPanel"));
+    tw.seconds(1);
+    auto* screen = ui("DiagnosticsPanel")->getComponent<DiagnosticsScreen>();
+    const std::string& report = screen->report->text;
+    for (const char* part : {"Version: ", "Renderer: ", "Audio driver: headless", "Screen: 1920 x 1080 px",
+                             "Language: English", "Data folder: ", "Frame time: 16.7 ms", "Latest log lines:"})
+        EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
+    screen->close();
+    EXPECT_FALSE(active("DiagnosticsPanel"));
+    int lines = 0;
+    for (auto& e : eng::Log::entries()) lines += e.message == "HandleMeditionTestSuiteDismissed event";
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(MainModelTest, ASecretCodeSettingReplacesTheDefaultAndABadOneIsIgnored) {
+    tw.platform.config().set(MainModel::SECRET_CODE_SETTING, "1-2-3-4-5-6-7");
+    EXPECT_EQ(model->secretCode(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    tw.platform.config().set(MainModel::SECRET_CODE_SETTING, "1-2-3");
+    EXPECT_EQ(model->secretCode(), (std::vector<int>{3, 9, 6, 10, 2, 8, 4}));
+    EXPECT_TRUE(eng::Log::contains("parental_secret_code=1-2-3", eng::LogLevel::Warning));
+}
+
+TEST_F(MainModelTest, ThePrivacyTextComesFromTheServerAPageAtATime) {
+    LocalHttpsServer server;
+    ASSERT_TRUE(server.running());
+    useServer(server, "/online", "/assets/privacy-policy.txt");
+    model->openPrivatePolicy();
+    EXPECT_FALSE(active("PrivacyPanel"));  // nothing waits: the frame goes on
+    untilAPanelShows();
+    ASSERT_TRUE(active("PrivacyPanel"));
+    EXPECT_FALSE(active("NoNetworkPanel"));
+    auto* text = ui("PrivacyPanel/Card/Text")->getComponent<eng::UIText>();
+    auto* pager = text->getComponent<Helpers::TextPager>();
+    EXPECT_EQ(text->text.rfind("Toy shop privacy policy.", 0), 0u) << text->text;
+    ASSERT_GT(pager->pageCount(), 1);
+    EXPECT_EQ(ui("PrivacyPanel/Card/Page")->getComponent<eng::UIText>()->text, "1 / " + std::to_string(pager->pageCount()));
+    EXPECT_FALSE(active("PrivacyPanel/Card/Previous"));
+    pager->next();
+    EXPECT_TRUE(active("PrivacyPanel/Card/Previous"));
+    EXPECT_NE(text->text.find("Line "), std::string::npos);
+}
+
+TEST_F(MainModelTest, NoNetworkShowsOnlyItsMessageAndAFailedDownloadShowsError) {
+    LocalHttpsServer server;
+    ASSERT_TRUE(server.running());
+    useServer(server, "/nomarker", "/assets/privacy-policy.txt");
+    model->openPrivatePolicy();
+    untilAPanelShows();
+    EXPECT_TRUE(active("NoNetworkPanel"));
+    EXPECT_FALSE(active("PrivacyPanel"));
+    ui("NoNetworkPanel")->setActive(false);
+
+    for (const char* policy : {"/missing", "/broken", "/hang"}) {
+        useServer(server, "/online", policy);
+        model->openPrivatePolicy();
+        untilAPanelShows();
+        ASSERT_TRUE(active("PrivacyPanel")) << policy;
+        EXPECT_FALSE(active("NoNetworkPanel"));
+        EXPECT_EQ(ui("PrivacyPanel/Card/Text")->getComponent<eng::UIText>()->text, "Error") << policy;
+        ui("PrivacyPanel")->setActive(false);
+    }
+}

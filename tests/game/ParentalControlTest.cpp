@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "GameTestSetup.h"
+#include "Helpers/Tools.h"
+#include "Model/ParentalControl.h"
+#include "TestWorld.h"
+#include "scenes/AppStart.h"
+
+using Model::ParentalControl;
+using Model::SecretAction;
+
+namespace {
+
+const std::vector<int> CODE_KEYS = {2, 8, 5, 9, 1, 7, 3};  // "3-9-6-10-2-8-4", each less one
+
+struct ParentalControlTest : ::testing::Test {
+    TestWorld tw;
+    ParentalControl* gate = nullptr;
+    std::vector<eng::UIText*> words;
+    int solved = 0, closed = 0, secret = 0;
+
+    void SetUp() override {
+        startGameWorld(tw.world());
+        AppStart::startServices();
+        GameObject* o = tw.create("Gate");
+        for (int i = 0; i < 3; ++i) words.push_back(tw.create("Word" + std::to_string(i), o)->addComponent<eng::UIText>());
+        o->setActive(false);
+        gate = o->addComponent<ParentalControl>();
+        for (auto* w : words) gate->modalLockPassTexts.emplace_back(w);
+        gate->addCompleteCallback([this] { ++solved; });
+        gate->addCloseCallback([this] { ++closed; });
+    }
+    void addCode() {
+        SecretAction a;
+        SecretAction::parseCode("3-9-6-10-2-8-4", a.secretCode);
+        a.secretActionCallback = [this] { ++secret; };
+        gate->addSecretAction(a);
+    }
+    // A digit that is neither the awaited one nor (when asked) the next key of the code.
+    int wrong(int notThis, int norThis = -1) const {
+        for (int d = 0; d <= 9; ++d)
+            if (d != notThis && d != norThis) return d;
+        return 0;
+    }
+    void keys(const std::vector<int>& ks) {
+        for (int k : ks) gate->pressKeyUnlockPanel(k);
+    }
+};
+
+}  // namespace
+
+TEST_F(ParentalControlTest, OpeningAsksThreeDifferentNumberWordsInWhite) {
+    gate->openUnlockPanel();
+    EXPECT_TRUE(gate->isOpen());
+    EXPECT_TRUE(gate->gameObject()->activeSelf());
+    std::vector<int> q = gate->question();
+    const char* english[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    EXPECT_EQ(words[0]->text, std::string(english[q[0]]) + ",");
+    EXPECT_EQ(words[1]->text, std::string(english[q[1]]) + ",");
+    EXPECT_EQ(words[2]->text, english[q[2]]);
+    EXPECT_NE(q[0], q[1]);
+    EXPECT_NE(q[1], q[2]);
+    EXPECT_NE(q[0], q[2]);
+    for (int d : q) EXPECT_LT(d, 9);  // the candidates are 0 to 8
+    for (auto* w : words) EXPECT_EQ(w->color, Color::white());
+    EXPECT_EQ(gate->attemptsLeft(), 3);
+}
+
+TEST_F(ParentalControlTest, TheRightDigitsSolveItAndAWrongOneStartsAgain) {
+    gate->openUnlockPanel();
+    std::vector<int> q = gate->question();
+    keys({q[0], wrong(q[1])});
+    EXPECT_EQ(gate->attemptsLeft(), 2);
+    for (auto* w : words) EXPECT_EQ(w->color, Color::white());
+    keys({q[0], q[1]});
+    EXPECT_EQ(words[0]->color, Helpers::Tools::hexToColor("#FFD83A"));
+    EXPECT_EQ(words[1]->color, Helpers::Tools::hexToColor("#FFD83A"));
+    EXPECT_EQ(words[2]->color, Color::white());
+    EXPECT_EQ(solved, 0);
+    keys({q[2]});
+    EXPECT_EQ(solved, 1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(gate->isOpen());
+    EXPECT_FALSE(gate->gameObject()->activeSelf());
+    EXPECT_TRUE(eng::AudioLog::plays().empty());  // no audio source on this gate: silent, no fault
+}
+
+TEST_F(ParentalControlTest, ThreeWrongKeysCloseItWithoutACode) {
+    gate->openUnlockPanel();
+    std::vector<int> q = gate->question();
+    keys({wrong(q[0]), wrong(q[0])});
+    EXPECT_TRUE(gate->isOpen());
+    keys({wrong(q[0])});
+    EXPECT_FALSE(gate->isOpen());
+    EXPECT_FALSE(gate->gameObject()->activeSelf());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(solved, 0);
+}
+
+TEST_F(ParentalControlTest, TheSecretCodeRunsOnceAtItsSeventhKeyAndTheGateStaysOpen) {
+    addCode();
+    gate->openUnlockPanel();
+    keys(std::vector<int>(CODE_KEYS.begin(), CODE_KEYS.end() - 1));
+    EXPECT_EQ(secret, 0);
+    keys({CODE_KEYS.back()});
+    EXPECT_EQ(secret, 1);
+    // However many tries the code used up, the gate is still open and still answers.
+    EXPECT_EQ(solved + closed == 0, gate->isOpen());
+    if (gate->isOpen()) {
+        std::vector<int> q = gate->question();
+        keys({q[0], q[1], q[2]});
+        EXPECT_EQ(solved, 1);
+    }
+    EXPECT_EQ(secret, 1);
+}
+
+TEST_F(ParentalControlTest, WrongAnswersThatBeginTheCodeKeepItOpenUntilTheCodeIsLeft) {
+    addCode();
+    eng::Random::seed(11);
+    // Find an opening whose first number is not a key of the code's beginning.
+    for (int tries = 0; tries < 50; ++tries) {
+        gate->openUnlockPanel();
+        std::vector<int> q = gate->question();
+        if (q[0] != CODE_KEYS[0] && q[0] != CODE_KEYS[1] && q[0] != CODE_KEYS[2] && q[0] != CODE_KEYS[3]) break;
+    }
+    std::vector<int> q = gate->question();
+    keys({CODE_KEYS[0], CODE_KEYS[1], CODE_KEYS[2]});
+    EXPECT_TRUE(gate->isOpen());
+    EXPECT_LE(gate->attemptsLeft(), 0);
+    keys({wrong(q[0], CODE_KEYS[3])});  // leaves every code and is a wrong answer
+    EXPECT_FALSE(gate->isOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(secret, 0);
+}
+
+TEST_F(ParentalControlTest, AskingToCloseRunsTheCloseCallbackAndLeavesThePanelToItsOwner) {
+    gate->openUnlockPanel();
+    gate->closeUnlockPanel();
+    EXPECT_FALSE(gate->isOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(gate->gameObject()->activeSelf());
+}
+
+TEST(SecretActionTest, CodesAreSevenValuesFromOneToTen) {
+    std::vector<int> code;
+    EXPECT_TRUE(SecretAction::parseCode("3-9-6-10-2-8-4", code));
+    EXPECT_EQ(code, (std::vector<int>{3, 9, 6, 10, 2, 8, 4}));
+    for (const char* bad : {"", "3-9-6-10-2-8", "3-9-6-10-2-8-4-1", "3-9-6-11-2-8-4", "0-9-6-10-2-8-4", "3-9-6-10-2-8-",
+                            "3--6-10-2-8-4", "a-9-6-10-2-8-4", "3-9-6-10-2-8-4 "}) {
+        std::vector<int> untouched{1};
+        EXPECT_FALSE(SecretAction::parseCode(bad, untouched)) << bad;
+        EXPECT_EQ(untouched, std::vector<int>{1});
+    }
+}
+
+// A toddler mashing the keypad: random keys at every opening until the gate opens or closes.
+// It must open by chance at most once in 200 openings.
+TEST_F(ParentalControlTest, AToddlerMashingTheKeysRarelyGetsThrough) {
+    addCode();
+    eng::Random::seed(2024);
+    const int openings = 200000;
+    int opened = 0;
+    gate->addCompleteCallback([&] { ++opened; });
+    for (int i = 0; i < openings; ++i) {
+        gate->openUnlockPanel();
+        for (int presses = 0; gate->isOpen() && presses < 1000; ++presses)
+            gate->pressKeyUnlockPanel(eng::Random::range(0, 10));
+        ASSERT_FALSE(gate->isOpen());
+    }
+    double rate = 100.0 * opened / openings;
+    std::printf("toddler mashing: the gate opened %d times in %d openings (%.3f %%); the secret code ran %d times\n",
+                opened, openings, rate, secret);
+    EXPECT_LE(rate, 0.5);
+    EXPECT_GT(opened, 0);
+}

@@ -1,0 +1,163 @@
+"""The grown-ups' corner of the main screen: the two hidden keys, the parental gate, the parents'
+panel behind it, the privacy text, the no-network message and the diagnostics screen.
+
+Reference pixels of the 1920 x 1080 canvas. Every panel is a centred card no larger than
+1560 x 920, so it stays whole from 4:3 to 21:9; the panels' full-screen dimmer catches every
+touch while they are up (UIModal).
+"""
+from common import *  # noqa: F401,F403
+
+DIM = "#1B142699"
+LIGHT_TEXT = "#FFF4E1"
+DARK_TEXT = "#3B2F4A"
+BOLD = "fonts/Andika-Bold"
+REGULAR = "fonts/Andika-Regular"
+
+# The hidden keys: key 0 is the small lock in the top-right corner, key 1 the bare bottom-left
+# corner. Game.SECRET_CODE_PRESSES presses of key 0, then key 1, open the gate.
+HIDDEN_KEY_SIZE = 170
+GATE_KEY = 150
+GATE_KEY_GAP = 24
+
+
+def image(sprite=None, color=None, raycast=True):
+    c = {"type": "UIImage"}
+    if sprite:
+        c["sprite"] = "sprites/" + sprite
+    if color:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    return c
+
+
+def text(value, size, color, bold=True, h="center", v="middle", name_id=None):
+    comps = [{"type": "UIText", "text": value, "font": BOLD if bold else REGULAR, "fontSize": size, "color": color,
+              "horizontalAlignment": h, "verticalAlignment": v, "raycastTarget": False}]
+    if name_id:
+        comps.append({"type": "MultilanguageText", "nameID": name_id})
+    return comps
+
+
+def button(name, sprite, size, pos, actions, children=(), anchor=(0.5, 0.5)):
+    return obj(name, [rect(list(anchor), list(anchor), [0.5, 0.5], list(size), list(pos)), image(sprite),
+                      {"type": "UIButton", "onClick": actions}], children)
+
+
+def label(name, size, pos, comps, anchor=(0.5, 0.5)):
+    return obj(name, [rect(list(anchor), list(anchor), [0.5, 0.5], list(size), list(pos))] + comps)
+
+
+def modal(name, card_sprite, card_size, components, card_children):
+    """A full-screen dimmer that swallows touches, with a centred card."""
+    card = obj("Card", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], list(card_size), [0, 0]), image(card_sprite)],
+               card_children)
+    return obj(name, [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image(color=DIM), {"type": "UIModal"}]
+               + list(components), [card], active=False)
+
+
+def close_button(actions, card_size):
+    w, h = card_size
+    return button("Close", "ui/close", (120, 120), (w / 2 - 80, h / 2 - 80), actions)
+
+
+def hidden_keys():
+    s = HIDDEN_KEY_SIZE
+    key0 = obj("HiddenKey0", [rect([1, 1], [1, 1], [1, 1], [s, s], [0, 0]), image(color="#00000000"),
+                              {"type": "UIButton", "pressedScale": 1.0,
+                               "onClick": [action("Game", "Game", "pressSecretCode", 0)]}],
+               [obj("Lock", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [84, 84], [14, 14]),
+                             image("ui/lock", raycast=False)])])
+    key1 = obj("HiddenKey1", [rect([0, 0], [0, 0], [0, 0], [s, s], [0, 0]), image(color="#00000000"),
+                              {"type": "UIButton", "pressedScale": 1.0,
+                               "onClick": [action("Game", "Game", "pressSecretCode", 1)]}])
+    return obj("ParentsKeys", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [key0, key1])
+
+
+def gate():
+    size = (1240, 820)
+    keys = []
+    step = GATE_KEY + GATE_KEY_GAP
+    for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 0]):
+        row, col = divmod(i, 5)
+        keys.append(button("Key%d" % d, "ui/key_%d" % d, (GATE_KEY, GATE_KEY), ((col - 2) * step, -70 - row * step),
+                           [action("UI/GatePanel", "ParentalControl", "pressKeyUnlockPanel", d)]))
+    words = [label("Word%d" % i, (380, 110), ((i - 1) * 390, 150), text("", 76, "#FFFFFF")) for i in range(3)]
+    children = [label("Title", (900, 80), (0, 340), text("Grown-ups only", 56, LIGHT_TEXT, name_id="gate_title")),
+                label("Prompt", (900, 60), (0, 262), text("Press these numbers:", 40, "#D9CFEA", bold=False,
+                                                         name_id="gate_prompt"))] + words + keys
+    children.append(close_button([action("UI/GatePanel", "ParentalControl", "closeUnlockPanel"),
+                                  action("UI/GatePanel", "UIModal", "hide")], size))
+    comps = [{"type": "ParentalControl", "modalLockPassTexts": ["UI/GatePanel/Card/Word%d" % i for i in range(3)]},
+             source("sounds/key_click", volume=0.8)]
+    return modal("GatePanel", "ui/card_gate", size, comps, children)
+
+
+# The parents' panel lists its buttons top to bottom; practice buttons join this list later.
+PARENT_ROWS = [
+    ("Music", "ui/button_teal", "ParentsPanel", "toggleMusic", "music_on", "Music on"),
+    ("Privacy", "ui/button_blue", "ParentsPanel", "openPrivacyPolicy", "privacy_policy", "Privacy policy"),
+    ("Quit", "ui/button_red", "ParentsPanel", "quit", "quit_game", "Quit the game"),
+]
+
+
+def parents_panel():
+    size = (1000, 720)
+    rows = []
+    for i, (name, sprite, comp, op, text_id, english) in enumerate(PARENT_ROWS):
+        # The music label follows the music's state, so it is set by the panel, not by the table.
+        t = text(english, 48, "#FFFFFF", name_id=None if name == "Music" else text_id)
+        rows.append(button(name, sprite, (720, 130), (0, 130 - i * 170), [action("UI/ParentsPanel", comp, op)],
+                           [label("Label", (680, 110), (0, 4), t)]))
+    children = [label("Title", (800, 90), (0, 260), text("Grown-ups' corner", 60, DARK_TEXT, name_id="parents_corner"))]
+    children += rows
+    children.append(close_button([action("UI/ParentsPanel", "ParentsPanel", "close")], size))
+    comps = [{"type": "ParentsPanel", "musicLabel": "UI/ParentsPanel/Card/Music/Label"}]
+    return modal("ParentsPanel", "ui/card_parents", size, comps, children)
+
+
+def privacy_panel():
+    size = (1560, 920)
+    body = label("Text", (1400, 600), (0, -10),
+                 text("", 30, DARK_TEXT, bold=False, h="left", v="top") +
+                 [{"type": "TextPager", "charsPerLine": 82, "linesPerPage": 14,
+                   "pageLabel": "UI/PrivacyPanel/Card/Page",
+                   "previousButton": "UI/PrivacyPanel/Card/Previous", "nextButton": "UI/PrivacyPanel/Card/Next"}])
+    children = [label("Title", (1000, 90), (0, 380), text("Privacy policy", 56, DARK_TEXT, name_id="privacy_policy")),
+                body,
+                button("Previous", "ui/arrow_left", (120, 120), (-220, -370),
+                       [action("UI/PrivacyPanel/Card/Text", "TextPager", "previous")]),
+                label("Page", (300, 80), (0, -370), text("", 40, DARK_TEXT)),
+                button("Next", "ui/arrow_right", (120, 120), (220, -370),
+                       [action("UI/PrivacyPanel/Card/Text", "TextPager", "next")]),
+                close_button([action("UI/PrivacyPanel", "UIModal", "hide")], size)]
+    return modal("PrivacyPanel", "ui/card_text", size, [], children)
+
+
+def no_network_panel():
+    size = (1000, 520)
+    children = [label("Message", (860, 260), (0, 10), text("No internet connection.", 46, DARK_TEXT, name_id="no_network")),
+                close_button([action("UI/NoNetworkPanel", "UIModal", "hide")], size)]
+    return modal("NoNetworkPanel", "ui/card_message", size, [], children)
+
+
+def diagnostics_panel():
+    size = (1560, 920)
+    children = [label("Title", (1000, 90), (0, 380), text("Diagnostics", 56, LIGHT_TEXT, name_id="diagnostics")),
+                label("Report", (1400, 700), (0, -50), text("", 30, LIGHT_TEXT, bold=False, h="left", v="top")),
+                close_button([action("UI/DiagnosticsPanel", "DiagnosticsScreen", "close")], size)]
+    comps = [{"type": "DiagnosticsScreen", "report": "UI/DiagnosticsPanel/Card/Report"}]
+    return modal("DiagnosticsPanel", "ui/card_diagnostics", size, comps, children)
+
+
+def ui_children():
+    """In drawing order: what opens later lies above."""
+    return [hidden_keys(), parents_panel(), privacy_panel(), no_network_panel(), gate(), diagnostics_panel()]
+
+
+def main_model():
+    return obj("MainModel", [{"type": "MainModel", "parentalControl": "UI/GatePanel",
+                              "privatePolicy": "UI/PrivacyPanel/Card/Text",
+                              "privatePolicyModal": "UI/PrivacyPanel", "noNetworkModal": "UI/NoNetworkPanel",
+                              "privatePolicyButton": "UI/ParentsPanel/Card/Privacy",
+                              "parentsPanel": "UI/ParentsPanel", "diagnostics": "UI/DiagnosticsPanel"}])
