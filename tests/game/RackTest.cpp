@@ -36,6 +36,7 @@ const char* RACK_SCENE = R"({"objects": [
                                  "Game/Rack/Places/P3"],
        "itemsParent": "Game/Rack/Items", "marketCar": "Game/Rack/Cart", "handTuto": "Game/Rack/Hand",
        "prefabBalloon": "Game/Rack/BalloonTemplate", "particleSystemConfetti": "Game/Rack/Confetti",
+       "cartPile": "Game/Rack/Cart/Pile",
        "audioClipTake": "sounds/pick_up", "audioClipDeposit": "sounds/cart_deposit",
        "audioClipTransition": "sounds/whoosh", "audioClipShowClothe": "sounds/garment_pop",
        "audioClipDrop": "sounds/drop", "audioClipYei": "sounds/cheer",
@@ -45,7 +46,8 @@ const char* RACK_SCENE = R"({"objects": [
       {"name": "S3", "components": [{"type": "AudioSource"}]},
       {"name": "V", "components": [{"type": "AudioSource"}]},
       {"name": "Items"},
-      {"name": "Cart", "position": [6, -2, 0]},
+      {"name": "Cart", "position": [6, -2, 0], "children": [{"name": "Pile", "children": [
+        {"name": "P0", "active": false, "components": [{"type": "SpriteRenderer"}]}, {"name": "P1", "active": false, "components": [{"type": "SpriteRenderer"}]}, {"name": "P2", "active": false, "components": [{"type": "SpriteRenderer"}]}, {"name": "P3", "active": false, "components": [{"type": "SpriteRenderer"}]}, {"name": "P4", "active": false, "components": [{"type": "SpriteRenderer"}]}]}]},
       {"name": "Confetti", "position": [0, 5, 0], "components": [{"type": "ParticleSystem", "duration": 10, "rateOverTime": 20}]},
       {"name": "Hand", "active": false, "children": [{"name": "Carried", "components": [{"type": "SpriteRenderer"}]}]},
       {"name": "BalloonTemplate", "active": false, "components": [
@@ -236,6 +238,35 @@ TEST_F(RackTest, EachLandingSpeaksItsOwnGarmentsName) {
     ASSERT_EQ(names.size(), 2u);
     EXPECT_NE(names[0].find("toy_" + std::to_string(first)), std::string::npos) << names[0];
     EXPECT_NE(names[1].find("toy_" + std::to_string(second)), std::string::npos) << names[1];
+}
+
+TEST_F(RackTest, TheCartFillsWithThePicturesOfTheGarmentsPutIn) {
+    tw.seconds(1.0f);
+    const Vec2 cart = rack->marketCar->transform()->position().xy();
+    GameObject* pile = rack->cartPile.get();
+    ASSERT_NE(pile, nullptr);
+    std::vector<std::string> put;
+    for (int i = 0; i < 3; ++i) {
+        put.push_back(garmentAt(i)->getComponentInChildren<eng::SpriteRenderer>(true)->sprite->name);
+        dragTo(i, cart);
+        EXPECT_FALSE(pile->child(i)->activeSelf()) << i;  // not before it lands
+        tw.seconds(0.6f);
+        ASSERT_TRUE(pile->child(i)->activeSelf()) << i;
+        EXPECT_EQ(pile->child(i)->getComponent<eng::SpriteRenderer>()->sprite->name, put.back()) << i;
+    }
+    EXPECT_EQ(rack->getPileCount(), rack->clotheCounter);
+    EXPECT_FALSE(pile->child(3)->activeSelf());
+    dragTo(3, {-6, 3});  // a dropped garment adds nothing
+    tw.seconds(0.6f);
+    EXPECT_EQ(rack->getPileCount(), 3);
+    EXPECT_NEAR(pile->child(0)->transform()->localScale().x, Rack::PILE_SCALE, 1e-3f);
+    // A new play starts with an empty cart.
+    auto* game = tw.world().findAny("Game")->getComponent<Game>();
+    game->selectGame(1);
+    game->goToMain();
+    tw.frames(1);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(pile->child(i)->activeSelf()) << i;
+    EXPECT_EQ(rack->getPileCount(), 0);
 }
 
 TEST_F(RackTest, NoBalloonOrConfettiOfOnePlayIsLeftForTheNext) {

@@ -7,6 +7,11 @@ RACK_X = [-7.5, -5.65, -3.8, -1.95]   # every place farther than 8 units from th
 GARMENT_Y = -0.3
 CART_ART = 0.85  # the cart's picture at this size fits the rack's scene
 CART = [6.2, -0.8, 0]  # the basket's middle: garments land 1.5 below it, inside
+# The garments put in pile up in the basket (picture units; its inside spans y -2.1 .. -0.1): three
+# at the bottom, two on top of them peeking over the rim, each a little turned. Between the cart's back (6) and its
+# wire front (10), the top row over the bottom one.
+PILE = [((-0.6, -1.3), -8, 7), ((1.3, -1.3), 6, 7), ((0.35, -1.2), -3, 7),
+        ((-0.15, -0.2), 10, 8), ((0.95, -0.1), -7, 8)]
 
 
 def garment_template(i):
@@ -48,6 +53,7 @@ def rack():
         "particleSystemConfetti": "Game/Rack/Confetti",
         "handTuto": "Game/Rack/Hand",
         "prefabBalloon": "Game/Rack/BalloonTemplate",
+        "cartPile": "Game/Rack/Cart/Pile",
         "camera": "Main Camera",
         "audioClipTake": "sounds/pick_up",
         "audioClipDeposit": "sounds/cart_deposit",
@@ -71,6 +77,9 @@ def rack():
         # picture carries the size.
         obj("Cart", [], [
             obj("Back", [sprite("cart/cart", 6)], position=[0, -1.3 * CART_ART, 0], scale=[CART_ART, CART_ART, 1]),
+            obj("Pile", [], [obj("Place%d" % i, [sprite("clothes/clothe_0", order)], position=[x, y, 0],
+                                 rotation=[0, 0, angle], active=False)
+                             for i, ((x, y), angle, order) in enumerate(PILE)], scale=[CART_ART, CART_ART, 1]),
             obj("Front", [sprite("cart/cart_front", 10)], position=[0, -1.3 * CART_ART, 0],
                 scale=[CART_ART, CART_ART, 1]),
             obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 22},

@@ -34,6 +34,7 @@ void GameControllerCashRegister::describe(eng::Fields<GameControllerCashRegister
     f("particleSystemConfetti", &GameControllerCashRegister::particleSystemConfetti);
     f("handTuto", &GameControllerCashRegister::handTuto);
     f("prefabBalloon", &GameControllerCashRegister::prefabBalloon);
+    f("cartPile", &GameControllerCashRegister::cartPile);
     f("camera", &GameControllerCashRegister::camera);
     f("audioClipTake", &GameControllerCashRegister::audioClipTake);
     f("audioClipDeposit", &GameControllerCashRegister::audioClipDeposit);
@@ -66,6 +67,9 @@ void GameControllerCashRegister::Init() {
     clotheSequenceCopy.fill(-1);
     clotheCounter = 0;
     isGameOver = false;
+    pileCount = 0;
+    if (cartPile)
+        for (auto& place : cartPile->children()) place->setActive(false);
     if (Model::MusicManager::instance) Model::MusicManager::instance->playDefaultTrack(0);
     if (handTuto) handTuto->setActive(false);
     startSequence("playTuto", &GameControllerCashRegister::playTuto);
@@ -195,6 +199,7 @@ void GameControllerCashRegister::putInMarketCar(int clotheID) {
             if (cart) eng::Tweens::of(*cart->world()).scale(cart.get(), Vec3{1, 1, 0}, 0.25f);
         });
     }
+    addToPile(clotheID);
     if (particleSystemCorrect) particleSystemCorrect->play();
     try {
         if (Model::MultilanguageSounds::instance)
@@ -202,6 +207,22 @@ void GameControllerCashRegister::putInMarketCar(int clotheID) {
     } catch (const std::exception& e) {
         eng::Log::error("the spoken name of garment " + std::to_string(clotheID) + " is missing: " + e.what());
     }
+}
+
+void GameControllerCashRegister::addToPile(int clotheID) {
+    if (!cartPile || pileCount >= cartPile->childCount()) return;
+    GameObject* place = cartPile->child(pileCount++);
+    auto* shown = place->getComponent<eng::SpriteRenderer>();
+    const bool known = clotheID >= 0 && clotheID < static_cast<int>(clothes.size());
+    GameObject* tmpl = known ? clothes[static_cast<size_t>(clotheID)].get() : nullptr;
+    auto* picture = tmpl ? tmpl->getComponentInChildren<eng::SpriteRenderer>(true) : nullptr;
+    if (!shown || !picture) return;
+    shown->sprite = picture->sprite;
+    place->setActive(true);
+    place->transform()->setLocalScale({0, 0, 0});
+    eng::Tweens::of(*world())
+        .scale(place, Vec3{PILE_SCALE, PILE_SCALE, 1}, PILE_POP_SECONDS)
+        ->setEase(eng::Ease::OutElastic);
 }
 
 Sequence GameControllerCashRegister::changeController() {

@@ -23,6 +23,9 @@ public:
 
     static constexpr float MIN_DIST_BETWEEN_CAR = 8.0f;
     static constexpr int MAX_CLOTHES = 5;
+    // A garment in the cart's pile is shown at this scale of its rack picture, popping in.
+    static constexpr float PILE_SCALE = 0.6f;
+    static constexpr float PILE_POP_SECONDS = 0.4f;
     static std::array<int, 5> clotheSequence;
     static std::array<int, 5> clotheSequenceCopy;
     static void resetForTests();
@@ -35,6 +38,9 @@ public:
     Ref<eng::ParticleSystem> particleSystemConfetti;
     Ref<GameObject> handTuto;
     Ref<GameObject> prefabBalloon;
+    // The cart's pile: its children are the places, filled in order, of the garments put in;
+    // each shows its garment's picture, so the child sees the cart fill.
+    Ref<GameObject> cartPile;
     Ref<ScaleWidthCamera> camera;
     std::shared_ptr<eng::AudioClip> audioClipTake;
     std::shared_ptr<eng::AudioClip> audioClipDeposit;
@@ -53,6 +59,7 @@ public:
     int clotheCounter = 0;
     bool isGameOver = false;
     int lastClothe = 0;
+    int pileCount = 0;
     // The rack place of the held garment, -1 when none is held: if the garment goes without
     // being let go, its place is still refilled.
     int heldPositionID = -1;
@@ -71,6 +78,9 @@ public:
     // A garment has landed in the cart: the cart answers and a voice names the garment.
     void putInMarketCar();
     void putInMarketCar(int clotheID);
+    // Shows the garment in the next free place of the cart's pile.
+    void addToPile(int clotheID);
+    int getPileCount() const { return pileCount; }
     Sequence changeController();
     Sequence playTuto();
     Sequence randomItemAnimation();
