@@ -19,7 +19,7 @@ namespace toyshop {
 
 namespace {
 
-std::unique_ptr<eng::Platform> makePlatform(const Options& o, bool renderHeadless) {
+std::unique_ptr<eng::Platform> makePlatform(const Options& o) {
     if (!o.headless) return makeWindowPlatform(o);
     eng::HeadlessPlatform::Options h;
     // Headless runs default to the reference screen the art is judged at.
@@ -27,7 +27,6 @@ std::unique_ptr<eng::Platform> makePlatform(const Options& o, bool renderHeadles
     h.width = defaultSize ? 1920 : o.width;
     h.height = defaultSize ? 1080 : o.height;
     h.dataDir = o.dataDir;
-    h.render = renderHeadless;
     return std::make_unique<eng::HeadlessPlatform>(h);
 }
 
@@ -62,9 +61,7 @@ int runApp(int argc, char** argv) {
             std::fprintf(stderr, "toyshop: --script %s: %s\n%s", o.script.c_str(), err->c_str(), usage());
             return 2;
         }
-    bool screenshots = ScenarioRunner::takesScreenshots(script);
-
-    std::unique_ptr<eng::Platform> platform = makePlatform(o, screenshots);
+    std::unique_ptr<eng::Platform> platform = makePlatform(o);
     if (!platform) return 1;
     eng::Engine engine(*platform);
     installServices(engine.world());

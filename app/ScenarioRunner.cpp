@@ -41,12 +41,6 @@ std::optional<std::string> ScenarioRunner::read(const std::string& file, std::ve
     return std::nullopt;
 }
 
-bool ScenarioRunner::takesScreenshots(const std::vector<std::string>& lines) {
-    for (auto& l : lines)
-        if (trim(l).rfind("screenshot", 0) == 0) return true;
-    return false;
-}
-
 int ScenarioRunner::run() {
     for (size_t i = 0; i < lines_.size(); ++i) {
         std::string line = trim(lines_[i]);
@@ -278,7 +272,7 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
     if (cmd == "screenshot") {
         std::string file = rest();
         if (file.empty()) return bad("screenshot FILE.png");
-        if (!engine_.platform().screenshot(file)) return fail(lineNo, line, "a screenshot in " + file, "none written");
+        if (!engine_.screenshot(file)) return fail(lineNo, line, "a screenshot in " + file, "none written");
         return true;
     }
     if (cmd == "dump") {

@@ -24,8 +24,6 @@ public:
 
     // The lines of a script file; the reason when it cannot be read.
     static std::optional<std::string> read(const std::string& file, std::vector<std::string>& lines);
-    // Whether a script takes screenshots, so a headless run must draw.
-    static bool takesScreenshots(const std::vector<std::string>& lines);
     void setScript(std::string file, std::vector<std::string> lines) {
         file_ = std::move(file);
         lines_ = std::move(lines);

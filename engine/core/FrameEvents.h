@@ -17,6 +17,7 @@ struct RawPointerEvent {
 struct PlatformEvents {
     bool quit = false;
     bool resized = false;
+    bool exposed = false;  // the window must be drawn again (uncovered, restored)
     std::vector<RawPointerEvent> pointer;
     std::vector<int> keysDown;  // SDL keycodes, for desktop conveniences (Escape, F11)
 };

@@ -396,7 +396,27 @@ void World::processDestroys() {
     reapSequences();
 }
 
-void World::step(float dt) {
+void World::paint() {
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onPaint();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onPaintOverlay();
+    painted_ = true;
+}
+
+void World::redraw() {
+    World* saved = currentWorld;
+    currentWorld = this;
+    drawing_ = true;
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onRender();
+    paint();
+    drawing_ = false;
+    // What is on the screen now is this state; the next frame compares against it.
+    FrameHash h;
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->hashFrame(h);
+    shownHash_ = h.value();
+    currentWorld = saved ? saved : this;
+}
+
+void World::step(float dt, bool draw) {
     World* saved = currentWorld;
     currentWorld = this;
     inFrame_ = true;
@@ -412,6 +432,10 @@ void World::step(float dt) {
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onTweens(dt);
     runUpdates(true);
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onSkeleton(dt);
+    drawing_ = draw;
+    // After undrawn frames the screen holds an older picture than the last one hashed.
+    if (drawing_ && !wasDrawing_) repaint_ = true;
+    wasDrawing_ = drawing_;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onRender();
     {
         size_t n = live_.size();
@@ -419,6 +443,17 @@ void World::step(float dt) {
             if (Component* c = live_[i]; c && c->live_) c->onDrawPass();
     }
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onOverlay();
+    painted_ = false;
+    if (drawing_) {
+        FrameHash h;
+        for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->hashFrame(h);
+        if (repaint_ || h.value() != shownHash_) {
+            paint();
+            shownHash_ = h.value();
+            repaint_ = false;
+        }
+    }
+    drawing_ = false;
     processDestroys();
     inFrame_ = false;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onEndOfFrame();

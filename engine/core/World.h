@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FrameEvents.h"
+#include "engine/core/FrameHash.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -18,6 +19,11 @@ class World;
 
 // An engine subsystem living in the world (physics, tweens, rendering...). Each phase hook is
 // called once per frame in the order of the frame.
+//
+// Drawing comes in two steps. onRender records what the service would draw (nothing touches the
+// screen) and hashFrame adds that record to the frame's hash; only when the hash differs from the
+// frame on the screen are onPaint and then onPaintOverlay called to put it into pixels. A frame
+// that changes nothing costs the recording and no drawing at all.
 class WorldService {
 public:
     virtual ~WorldService() = default;
@@ -27,13 +33,17 @@ public:
     virtual void onSkeleton(float /*dt*/) {}
     virtual void onRender() {}
     virtual void onOverlay() {}
+    virtual void hashFrame(FrameHash& /*h*/) {}
+    virtual void onPaint() {}
+    virtual void onPaintOverlay() {}
     virtual void onEndOfFrame() {}
     virtual void onSceneCleared() {}
 };
 
 // Owns the scene graph and runs one frame in the engine's fixed order:
 // input, physics, start, update, sequences and delayed calls, tweens, lateUpdate, skeletons,
-// rendering, immediate-mode drawing passes, deferred destroys.
+// rendering (recorded), immediate-mode drawing passes, painting (only when the frame differs from
+// the one on the screen), deferred destroys.
 class World {
 public:
     explicit World(Platform* platform = nullptr);
@@ -95,8 +105,19 @@ public:
     float deltaTime() const { return deltaTime_; }
     long frameCount() const { return frameCount_; }
 
-    // One frame of the given duration.
-    void step(float dt);
+    // One frame of the given duration; `draw` when the device shows frames (a window, or a
+    // headless run that draws into an image), else the frame is neither recorded nor drawn.
+    void step(float dt, bool draw = false);
+    // Whether the frame being run, or the redraw, records what it would draw.
+    bool drawingFrame() const { return drawing_; }
+    // Whether the last frame was drawn: it showed something the frame before did not.
+    bool painted() const { return painted_; }
+    // The next frame is drawn whatever it holds (the window was uncovered, resized, or pictures
+    // that were being prepared have arrived).
+    void invalidate() { repaint_ = true; }
+    // Records and draws the current state now, outside the frame (a screenshot); the full-screen
+    // pictures are those of the last frame.
+    void redraw();
 
     // Services. The program registers them once at start, in the order their phases run
     // within the frame (app/Services.cpp); asking for one that was not registered is a
@@ -161,6 +182,7 @@ private:
     void teardown(GameObject* obj);
     void teardownComponent(Component* c);
     void wake(GameObject* obj);
+    void paint();
 
     Platform* platform_;
     World* previous_;
@@ -181,6 +203,11 @@ private:
     double time_ = 0;
     float deltaTime_ = 0;
     long frameCount_ = 0;
+    bool painted_ = false;
+    bool drawing_ = false;
+    bool wasDrawing_ = false;
+    bool repaint_ = true;
+    uint64_t shownHash_ = 0;
 };
 
 }  // namespace eng

@@ -14,6 +14,7 @@ bool Engine::frame() {
     if (away != suspended_) {
         suspended_ = away;
         platform_.audio().setPaused(away);
+        if (!away) world_.invalidate();
     }
     if (away) {
         // The presses the platform ended as the window went away are played on return.
@@ -24,12 +25,21 @@ bool Engine::frame() {
     heldBack_.clear();
     ev.pointer.insert(ev.pointer.end(), injected_.begin(), injected_.end());
     injected_.clear();
+    if (ev.resized || ev.exposed) world_.invalidate();
     float dt = platform_.frameDelta();
     platform_.audio().advance(dt);
-    world_.step(dt);
-    platform_.present();
+    world_.step(dt, platform_.drawsFrames());
+    if (world_.painted()) platform_.present();
+    else platform_.idle();
     if (platform_.quitRequested()) quit_ = true;
     return !quit_;
+}
+
+bool Engine::screenshot(const std::string& pngPath) {
+    platform_.prepareCapture();
+    world_.redraw();
+    platform_.present();
+    return platform_.screenshot(pngPath);
 }
 
 }  // namespace eng

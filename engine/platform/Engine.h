@@ -20,6 +20,8 @@ public:
     // A pointer event delivered with the next frame, after what the platform reported.
     void inject(RawPointerEvent e) { injected_.push_back(e); }
     bool quitting() const { return quit_; }
+    // Draws the current state and writes it as PNG; false when nothing could be written.
+    bool screenshot(const std::string& pngPath);
 
 private:
     Platform& platform_;

@@ -27,6 +27,12 @@ void HeadlessPlatform::destroySurface() {
 
 void HeadlessPlatform::enableRendering() {
     opt_.render = true;
+    makeSurface();
+}
+
+void HeadlessPlatform::prepareCapture() { makeSurface(); }
+
+void HeadlessPlatform::makeSurface() {
     if (renderer_) return;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, opt_.width, opt_.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
@@ -45,7 +51,7 @@ void HeadlessPlatform::resize(int w, int h) {
     resized_ = true;
     if (renderer_) {
         destroySurface();
-        enableRendering();
+        makeSurface();
     }
 }
 

@@ -18,7 +18,7 @@ public:
         float step = 1.0f / 60.0f;
         std::string dataDir;  // empty: settings live in memory only
         std::string language = "en";
-        bool render = false;  // draw frames into an image
+        bool render = false;  // draw every frame into an image (else only the captured ones)
     };
     explicit HeadlessPlatform(Options o);
     ~HeadlessPlatform() override;
@@ -29,7 +29,9 @@ public:
     int screenHeight() const override { return opt_.height; }
     float frameDelta() override { return opt_.step; }
     SDL_Renderer* renderer() override;
+    bool drawsFrames() const override { return opt_.render && drawing_; }
     void present() override {}
+    void prepareCapture() override;
     std::string deviceLanguage() const override { return opt_.language; }
     const std::string& dataDir() const override { return opt_.dataDir; }
     Settings& settings() override { return *settings_; }
@@ -45,12 +47,16 @@ public:
     // As if the window were minimised (true) or back (false).
     void setSuspended(bool on) { suspended_ = on; }
     bool suspended() const override { return suspended_; }
+    // Every frame from now on is drawn into the image.
     void enableRendering();
     // With rendering on, whether frames are drawn: off, the renderer is hidden and frames pass
     // undrawn (a long run that draws only now and then).
     void setDrawing(bool on) { drawing_ = on; }
+    // The image frames are drawn into; null before anything was drawn.
+    SDL_Surface* image() const { return surface_; }
 
 private:
+    void makeSurface();
     void destroySurface();
 
     Options opt_;

@@ -34,7 +34,14 @@ public:
     virtual float frameDelta() = 0;
     // Where the frame is drawn; null when nothing is drawn (headless without capture).
     virtual SDL_Renderer* renderer() = 0;
+    // Whether every frame is drawn (a window); headless runs draw only the frames they capture.
+    virtual bool drawsFrames() const { return true; }
     virtual void present() = 0;
+    // A frame that changed nothing on the screen ends here instead of in present(): the window
+    // waits out the rest of the frame's time, so the loop keeps its rate without drawing.
+    virtual void idle() {}
+    // The next frame drawn will be saved by screenshot(); a headless backend makes its image.
+    virtual void prepareCapture() {}
     // ISO 639-1 code of the device language ("en", "es", "pt", ...).
     virtual std::string deviceLanguage() const = 0;
     virtual const std::string& dataDir() const = 0;

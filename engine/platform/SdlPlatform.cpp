@@ -167,6 +167,9 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
     switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                out.exposed = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 updateSizes();
                 out.resized = true;
@@ -280,16 +283,25 @@ void SdlPlatform::keepFrame() {
 
 void SdlPlatform::present() {
     keepFrame();
+    lastFrame_->wanted = false;
     SDL_RenderPresent(renderer_);
 }
 
-// The first screenshot reads what the renderer holds (the frame just shown, on most drivers) and
-// from then on every frame is copied before it is shown.
+// Nothing new to show: sleep out the frame as a presented frame would wait for the display.
+void SdlPlatform::idle() {
+    int hz = 60;
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / freq;
+    double left = 1.0 / hz - elapsed;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+void SdlPlatform::prepareCapture() { lastFrame_->wanted = true; }
+
+// Writes the frame kept by the last present after prepareCapture().
 bool SdlPlatform::screenshot(const std::string& pngPath) {
-    if (!lastFrame_->wanted) {
-        lastFrame_->wanted = true;
-        keepFrame();
-    }
     if (!lastFrame_->surface) return false;
     if (IMG_SavePNG(lastFrame_->surface, pngPath.c_str()) != 0) {
         Log::error("screenshot " + pngPath + ": " + IMG_GetError());

@@ -46,6 +46,8 @@ public:
     float frameDelta() override;
     SDL_Renderer* renderer() override { return renderer_; }
     void present() override;
+    void idle() override;
+    void prepareCapture() override;
     std::string deviceLanguage() const override;
     const std::string& dataDir() const override { return opt_.dataDir; }
     Settings& settings() override { return *settings_; }

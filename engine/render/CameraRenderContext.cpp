@@ -34,6 +34,14 @@ CameraRenderContext::CameraRenderContext(SDL_Renderer* renderer, const Camera& c
     clip_ = {x0, top, x1 - x0, bottom - top};
 }
 
+void CameraRenderContext::hashView(FrameHash& h) const {
+    h.add(ppu_);
+    h.add(rect_);
+    h.add(eye_);
+    h.add(screenHeight_);
+    h.add(clip_);
+}
+
 Vec2 CameraRenderContext::worldToPixel(Vec3 w) const {
     float x = rect_.x + rect_.w * 0.5f + (w.x - eye_.x) * ppu_;
     float y = rect_.y + rect_.h * 0.5f + (w.y - eye_.y) * ppu_;

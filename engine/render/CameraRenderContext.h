@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "engine/core/FrameHash.h"
 #include "engine/render/Renderable.h"
 
 namespace eng {
@@ -26,6 +27,8 @@ public:
 
     // The camera's viewport in SDL pixels.
     SDL_Rect viewportPixels() const { return clip_; }
+    // Everything of the camera that moves the pictures on the screen.
+    void hashView(FrameHash& h) const;
     // Draws a texture of w x h pixels whose pivot (fraction from its bottom-left) sits at `at`.
     void drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees, Color tint,
                      SDL_RendererFlip flip, bool opaque = false);

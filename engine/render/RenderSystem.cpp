@@ -63,10 +63,11 @@ std::vector<Camera*> RenderSystem::cameraOrder() const {
 }
 
 // Where no camera clears, the window would show whatever the last frame left: paint it black.
-void RenderSystem::clearUncovered(SDL_Renderer* r, const std::vector<Camera*>& cams) const {
-    for (auto* c : cams) {
-        Rect v = c->viewport;
-        if (c->clearBackground && c->backgroundColor.a >= 1 && v.x <= 0 && v.y <= 0 && v.x + v.w >= 1 && v.y + v.h >= 1)
+void RenderSystem::clearUncovered(SDL_Renderer* r) const {
+    for (size_t i = 0; i < recordedCount_; ++i) {
+        const CameraFrame& c = recorded_[i];
+        Rect v = c.viewport;
+        if (c.clearBackground && c.backgroundColor.a >= 1 && v.x <= 0 && v.y <= 0 && v.x + v.w >= 1 && v.y + v.h >= 1)
             return;
     }
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -74,46 +75,94 @@ void RenderSystem::clearUncovered(SDL_Renderer* r, const std::vector<Camera*>& c
 }
 
 void RenderSystem::onRender() {
+    recordedCount_ = 0;
     SDL_Renderer* r = renderer();
-    if (!r) return;
+    if (!r || !world_.drawingFrame()) return;
     std::vector<Camera*> cams = cameraOrder();
-    clearUncovered(r, cams);
     std::vector<Renderable*> order = drawOrder();
-    for (auto* c : cams) drawCamera(r, *c, order);
-    SDL_RenderSetClipRect(r, nullptr);
+    if (recorded_.size() < cams.size()) recorded_.resize(cams.size());
+    for (auto* c : cams) record(r, *c, order, recorded_[recordedCount_++]);
 }
 
-void RenderSystem::drawCamera(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order) {
-    CameraRenderContext ctx(r, cam, text_, world_.frameCount());
-    SDL_Rect clip = ctx.viewportPixels();
+void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out) {
+    out.view = std::make_unique<CameraRenderContext>(r, cam, text_, world_.frameCount());
+    out.clearBackground = cam.clearBackground;
+    out.backgroundColor = cam.backgroundColor;
+    out.viewport = cam.viewport;
+    out.list.clear();
+    SDL_Rect clip = out.view->viewportPixels();
+    if (clip.w <= 0 || clip.h <= 0) return;
+    RecordingContext rec(*out.view, out.list);
+    for (auto* item : order) {
+        int layer = item->cullingLayer();
+        if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+        item->draw(rec);
+    }
+}
+
+void RenderSystem::hashFrame(FrameHash& h) {
+    Platform* p = world_.platform();
+    h.add(p ? p->screenWidth() : 0);
+    h.add(p ? p->screenHeight() : 0);
+    h.add(recordedCount_);
+    for (size_t i = 0; i < recordedCount_; ++i) {
+        const CameraFrame& c = recorded_[i];
+        c.view->hashView(h);
+        h.add(c.clearBackground);
+        h.add(c.backgroundColor);
+        h.add(c.viewport);
+        c.list.hash(h);
+    }
+    auto& queued = overlays();
+    h.add(queued.size());
+    for (auto& f : queued) {
+        h.add(f.texture.get());
+        h.add(f.color);
+        h.add(f.depth);
+    }
+}
+
+void RenderSystem::onPaint() {
+    SDL_Renderer* r = renderer();
+    if (!r) return;
+    clearUncovered(r);
+    for (size_t i = 0; i < recordedCount_; ++i) paintCamera(r, recorded_[i]);
+    SDL_RenderSetClipRect(r, nullptr);
+    paintedFrame_ = world_.frameCount();
+}
+
+void RenderSystem::paintCamera(SDL_Renderer* r, CameraFrame& f) {
+    SDL_Rect clip = f.view->viewportPixels();
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(r, &clip);
-    if (cam.clearBackground) {
-        SDL_Color bg = toSdl(cam.backgroundColor);
+    if (f.clearBackground) {
+        SDL_Color bg = toSdl(f.backgroundColor);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderFillRect(r, &clip);
     }
-    for (auto* item : order) {
-        int layer = item->cullingLayer();
-        if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
-        item->draw(ctx);
+    f.list.replay(*f.view);
+}
+
+std::vector<RenderSystem::FullScreen>& RenderSystem::overlays() {
+    if (overlayFrame_ != world_.frameCount()) {
+        overlay_.clear();
+        overlayFrame_ = world_.frameCount();
     }
+    return overlay_;
 }
 
 void RenderSystem::drawFullScreen(std::shared_ptr<Sprite> texture, Color color, float depth) {
-    overlay_.push_back({std::move(texture), color, depth});
+    overlays().push_back({std::move(texture), color, depth});
 }
 
-void RenderSystem::onOverlay() {
+void RenderSystem::onPaintOverlay() {
     SDL_Renderer* r = renderer();
-    if (r && !overlay_.empty()) {
-        std::stable_sort(overlay_.begin(), overlay_.end(),
-                         [](const FullScreen& a, const FullScreen& b) { return a.depth > b.depth; });
-        SDL_RenderSetClipRect(r, nullptr);
-        for (auto& f : overlay_) drawOverlay(r, f);
-    }
-    overlay_.clear();
+    auto& queued = overlays();
+    if (!r || queued.empty()) return;
+    std::stable_sort(queued.begin(), queued.end(), [](const FullScreen& a, const FullScreen& b) { return a.depth > b.depth; });
+    SDL_RenderSetClipRect(r, nullptr);
+    for (auto& f : queued) drawOverlay(r, f);
 }
 
 void RenderSystem::drawOverlay(SDL_Renderer* r, const FullScreen& f) const {
@@ -134,6 +183,8 @@ void RenderSystem::drawOverlay(SDL_Renderer* r, const FullScreen& f) const {
     SDL_RenderCopy(r, tex, nullptr, nullptr);
 }
 
-void RenderSystem::onEndOfFrame() { text_.dropStale(world_.frameCount()); }
+void RenderSystem::onEndOfFrame() {
+    text_.dropStale(world_.frameCount(), paintedFrame_);
+}
 
 }  // namespace eng

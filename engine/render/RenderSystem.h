@@ -4,6 +4,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/render/CameraRenderContext.h"
+#include "engine/render/DisplayList.h"
 #include "engine/text/TextRenderer.h"
 
 struct SDL_Renderer;
@@ -17,14 +19,18 @@ struct Sprite;
 // Draws the world: every enabled camera by increasing depth clears its viewport and draws the
 // active renderables on its layers, sorted by sorting layer, order in the layer, then creation;
 // after the components' drawing passes it lays the queued full-screen pictures over all of it.
-// With no renderer (headless without capture) it keeps its lists but draws nothing.
+// The render phase only records what each camera would draw (a display list per camera); the
+// world compares the frame's hash with the one on screen and paints only a frame that differs.
+// With no renderer (headless without capture) it keeps its lists but records nothing.
 class RenderSystem : public WorldService {
 public:
     explicit RenderSystem(World& world);
     ~RenderSystem() override;
 
     void onRender() override;
-    void onOverlay() override;
+    void hashFrame(FrameHash& h) override;
+    void onPaint() override;
+    void onPaintOverlay() override;
     void onEndOfFrame() override;
 
     // Immediate-mode drawing from onDrawPass: a picture (or, with none, a plain colour) stretched
@@ -39,7 +45,7 @@ public:
     // The renderables in the order a camera draws them, and the cameras in theirs.
     std::vector<Renderable*> drawOrder() const;
     std::vector<Camera*> cameraOrder() const;
-    size_t queuedFullScreen() const { return overlay_.size(); }
+    size_t queuedFullScreen() const { return overlayFrame_ == world_.frameCount() ? overlay_.size() : 0; }
     TextRenderer& text() { return text_; }
 
 private:
@@ -48,15 +54,30 @@ private:
         Color color;
         float depth;
     };
+    // One camera's part of the recorded frame.
+    struct CameraFrame {
+        std::unique_ptr<CameraRenderContext> view;
+        bool clearBackground = false;
+        Color backgroundColor;
+        Rect viewport;
+        DisplayList list;
+    };
     SDL_Renderer* renderer() const;
-    void clearUncovered(SDL_Renderer* r, const std::vector<Camera*>& cams) const;
-    void drawCamera(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order);
+    void clearUncovered(SDL_Renderer* r) const;
+    void record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out);
+    void paintCamera(SDL_Renderer* r, CameraFrame& f);
     void drawOverlay(SDL_Renderer* r, const FullScreen& f) const;
+    // The full-screen pictures queued during this frame; those of an earlier frame are dropped.
+    std::vector<FullScreen>& overlays();
 
     World& world_;
     std::vector<Renderable*> renderables_;
     std::vector<Camera*> cameras_;
     std::vector<FullScreen> overlay_;
+    long overlayFrame_ = -1;
+    std::vector<CameraFrame> recorded_;
+    size_t recordedCount_ = 0;
+    long paintedFrame_ = -1;
     TextRenderer text_;
 };
 

@@ -119,9 +119,10 @@ const TextRenderer::Texture* TextRenderer::text(SDL_Renderer* renderer, const st
     return &(texts_[key] = std::move(t));
 }
 
-void TextRenderer::dropStale(long frame) {
+void TextRenderer::dropStale(long frame, long shownFrame) {
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame - it->second.lastUsed > KEEP_FRAMES) it = texts_.erase(it);
+        long used = it->second.lastUsed;
+        if (used != shownFrame && frame - used > KEEP_FRAMES) it = texts_.erase(it);
         else ++it;
     }
 }

@@ -36,8 +36,9 @@ public:
     // nothing to draw or the font cannot be read (logged once per font file).
     const Texture* text(SDL_Renderer* renderer, const std::string& fontFile, const std::string& text, float capPixels,
                         Color color, long frame);
-    // Drops the textures not drawn for KEEP_FRAMES frames.
-    void dropStale(long frame);
+    // Drops the textures not drawn for KEEP_FRAMES frames, except those of the frame on the screen
+    // (drawn at shownFrame), which may have to be drawn again at any time.
+    void dropStale(long frame, long shownFrame);
     size_t cachedTexts() const { return texts_.size(); }
 
     // The font every label without one uses.

@@ -74,16 +74,28 @@ void UiSystem::drawAll(UiPainter& painter) const {
 }
 
 void UiSystem::onRender() {
+    recorded_.clear();
     Platform* p = world_.platform();
     SDL_Renderer* r = p ? p->renderer() : nullptr;
-    if (!r || canvases_.empty()) return;
+    if (!r || canvases_.empty() || !world_.drawingFrame()) return;
+    drawAll(recorded_);
+}
+
+void UiSystem::hashFrame(FrameHash& h) { recorded_.hash(h); }
+
+void UiSystem::onPaint() {
+    Platform* p = world_.platform();
+    SDL_Renderer* r = p ? p->renderer() : nullptr;
+    if (!r || recorded_.empty()) return;
     if (!painter_) painter_ = std::make_unique<SdlUiPainter>();
     painter_->begin(r, p->screenHeight());
-    drawAll(*painter_);
+    recorded_.replay(*painter_);
+    painted_ = true;
 }
 
 void UiSystem::onEndOfFrame() {
-    if (painter_) painter_->dropStale();
+    if (painter_ && painted_) painter_->dropStale();
+    painted_ = false;
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/render/UiDisplayList.h"
 
 namespace eng {
 
@@ -36,12 +37,16 @@ public:
     void drawAll(UiPainter& painter) const;
 
     void onRender() override;
+    void hashFrame(FrameHash& h) override;
+    void onPaint() override;
     void onEndOfFrame() override;
 
 private:
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<SdlUiPainter> painter_;
+    UiDisplayList recorded_;
+    bool painted_ = false;
 };
 
 }  // namespace eng

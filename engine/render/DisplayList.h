@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameHash.h"
+#include "engine/render/CameraRenderContext.h"
+
+namespace eng {
+
+// What one camera draws in a frame, as the primitive calls the renderables made, so the frame can
+// be compared with the one on screen before any pixel is touched, and drawn again on demand.
+class DisplayList {
+public:
+    struct Call {
+        enum class Kind { Sprite, Rect, Circle, Text } kind;
+        std::shared_ptr<Sprite> sprite;
+        std::shared_ptr<Font> font;
+        std::string text;
+        Vec3 position;
+        float degrees = 0;
+        Vec2 size;  // sprite scale, rectangle size, circle radius in x, text size in x
+        Color color;
+        bool flipX = false, flipY = false;
+    };
+
+    void clear() { calls_.clear(); }
+    void add(Call c) { calls_.push_back(std::move(c)); }
+    const std::vector<Call>& calls() const { return calls_; }
+    void hash(FrameHash& h) const;
+    void replay(RenderContext& ctx) const;
+
+private:
+    std::vector<Call> calls_;
+};
+
+// A render context that draws nothing: it takes the camera's pixel conversions from the real
+// context and writes every primitive into a display list.
+class RecordingContext : public RenderContext {
+public:
+    RecordingContext(CameraRenderContext& camera, DisplayList& list) : camera_(camera), list_(list) {}
+
+    SDL_Renderer* sdl() override { return camera_.sdl(); }
+    const Camera& camera() const override { return camera_.camera(); }
+    Vec2 worldToPixel(Vec3 world) const override { return camera_.worldToPixel(world); }
+    float pixelsPerUnit() const override { return camera_.pixelsPerUnit(); }
+    void drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3 position, float degrees, Vec2 scale, Color tint,
+                    bool flipX = false, bool flipY = false) override;
+    void drawRect(Vec3 centre, Vec2 size, float degrees, Color color) override;
+    void drawCircle(Vec3 centre, float radius, Color color) override;
+    void drawText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position, float size, Color color,
+                  float degrees = 0) override;
+
+private:
+    CameraRenderContext& camera_;
+    DisplayList& list_;
+};
+
+}  // namespace eng
