@@ -63,7 +63,9 @@ int runApp(int argc, char** argv) {
         }
     std::unique_ptr<eng::Platform> platform = makePlatform(o);
     if (!platform) return 1;
-    eng::Engine engine(*platform);
+    // On the heap: a browser's frame loop outlives this function's stack (Platform::runLoop).
+    auto engineOwner = std::make_unique<eng::Engine>(*platform);
+    eng::Engine& engine = *engineOwner;
     installServices(engine.world());
 
     auto& scenes = eng::SceneManager::of(engine.world());
@@ -82,8 +84,8 @@ int runApp(int argc, char** argv) {
     } else if (o.seconds) {
         runFor(engine, *o.seconds);
     } else {
-        while (engine.frame()) {
-        }
+        eng::Engine* e = engineOwner.get();
+        platform->runLoop([e] { return e->frame(); });
     }
     if (code == 0 && eng::Log::count(eng::LogLevel::Error) > 0) {
         std::fprintf(stderr, "toyshop: %d error line(s) in the log\n", eng::Log::count(eng::LogLevel::Error));

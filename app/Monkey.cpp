@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 #include <mutex>
 #include <thread>
+#endif
 
 #include "app/ObjectProbe.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,28 @@ constexpr int HANG_SECONDS = 60;          // wall-clock time one frame may take 
 constexpr int FINISH_DRAG_FRAMES = 12;
 constexpr size_t MAX_FAILURES_SHOWN = 5;
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// Without threads nothing can watch a frame that never returns (the browser reports a page that
+// stops answering, and the browser tests have their own time limit); a frame that comes back
+// after the limit still ends the run as a hang.
+class Watchdog {
+public:
+    explicit Watchdog(const std::atomic<long>& frames) : frames_(frames) {}
+    void beat() {
+        auto now = std::chrono::steady_clock::now();
+        if (now - last_ > std::chrono::seconds(HANG_SECONDS)) {
+            std::fprintf(stderr, "monkey: frame %ld took more than %d s: the game hangs\n", frames_.load(), HANG_SECONDS);
+            std::fflush(stderr);
+            std::abort();
+        }
+        last_ = now;
+    }
+
+private:
+    const std::atomic<long>& frames_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+#else
 // Aborts the process when the frame counter stops moving: a frame that never returns is a hang,
 // and a hang is as bad as a crash for a child in front of the screen.
 class Watchdog {
@@ -55,6 +79,8 @@ public:
         wake_.notify_all();
         thread_.join();
     }
+
+    void beat() {}  // the thread watches the frame counter by itself
 
 private:
     void watch() {
@@ -81,6 +107,7 @@ private:
     bool stop_ = false;
     std::thread thread_;
 };
+#endif
 
 void visit(eng::GameObject* o, const std::function<void(eng::GameObject&)>& fn) {
     if (!o->activeInHierarchy() || o->destroyPending()) return;
@@ -431,6 +458,7 @@ bool Monkey::frame() {
     }
     bool going = engine_.frame();
     framesDone_.store(engine_.world().frameCount());
+    if (beat_) beat_();
     return going;
 }
 
@@ -459,6 +487,7 @@ bool Monkey::step() {
 int Monkey::run(std::optional<float> seconds) {
     if (!seconds && engine_.platform().isHeadless()) seconds = 60.0f;  // nothing would ever end it
     Watchdog watchdog(framesDone_);
+    beat_ = [&watchdog] { watchdog.beat(); };
     if (seconds) std::printf("monkey: seed %llu, %.1f s\n", static_cast<unsigned long long>(seed_), *seconds);
     else std::printf("monkey: seed %llu, until the window closes\n", static_cast<unsigned long long>(seed_));
     std::fflush(stdout);
@@ -517,6 +546,7 @@ int Monkey::run(std::optional<float> seconds) {
     std::printf("monkey: time played in each minigame: %s\n", spent.c_str());
     for (auto& f : summary_.failures) std::printf("monkey: %s\n", f.c_str());
     std::fflush(stdout);
+    beat_ = nullptr;
     return summary_.failures.empty() ? 0 : 1;
 }
 

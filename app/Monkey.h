@@ -106,6 +106,7 @@ private:
 
     eng::Engine& engine_;
     std::atomic<long> framesDone_{0};  // read by the hang watchdog's thread
+    std::function<void()> beat_;       // tells the watchdog of each frame where it has no thread
     uint64_t seed_;
     uint64_t state_;
     Summary summary_;

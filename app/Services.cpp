@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/WebPlatform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/skeleton/SkeletonSystem.h"
@@ -37,10 +38,15 @@ std::unique_ptr<eng::Platform> makeWindowPlatform(const Options& o) {
     w.fixedStep = !o.script.empty() || o.monkey;
     w.dataDir = o.dataDir;
     w.iconFile = eng::Assets::instance().resolve("Model/sprites/icon/toyshop", eng::Assets::spriteExtensions());
+#ifdef __EMSCRIPTEN__
+    // The page's own storage; the window is the page's canvas.
+    return eng::WebPlatform::create(w);
+#else
     if (w.dataDir.empty()) {
         w.dataDir = eng::SdlPlatform::userDataDir();
     }
     return eng::SdlPlatform::create(w);
+#endif
 }
 
 }  // namespace toyshop

@@ -113,4 +113,9 @@ bool Platform::desktopApplicationInstalled(const std::string& id) {
     return false;
 }
 
+void Platform::runLoop(std::function<bool()> frame) {
+    while (frame()) {
+    }
+}
+
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,10 @@ public:
     // Asks the main loop to end after this frame (the parents' quit button).
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+
+    // Calls frame until it returns false. A browser calls it once per display refresh instead and
+    // this returns at once, leaving the caller's stack behind: what frame uses must outlive it.
+    virtual void runLoop(std::function<bool()> frame);
 
 private:
     std::unique_ptr<AnalyticsSink> analytics_;

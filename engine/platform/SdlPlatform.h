@@ -68,9 +68,11 @@ public:
     // The first two letters of a locale name, lowercased; "en" when there are none.
     static std::string languageOf(const char* locale);
 
-private:
+protected:
     explicit SdlPlatform(Options o);
     bool open();
+
+private:
     void setIcon();
     void updateSizes();
     void translate(const SDL_Event& e, PlatformEvents& out);

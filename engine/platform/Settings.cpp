@@ -168,6 +168,9 @@ void Settings::save() const {
         ::fsync(dir);
         ::close(dir);
     }
+    if (onWritten_) {
+        onWritten_();
+    }
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     const std::string& filePath() const { return path_; }
     bool memoryOnly() const { return path_.empty() || memoryOnly_; }
     const std::map<std::string, int>& values() const { return values_; }
+    // Called after each successful write (a browser copies the folder to its own storage then).
+    void setOnWritten(std::function<void()> fn) { onWritten_ = std::move(fn); }
 
     // Parses the text of a settings file; false (and a log line naming the place) when broken.
     static bool parse(const std::string& text, std::map<std::string, int>& out, std::string& error);
@@ -33,6 +36,7 @@ private:
     std::string path_;
     bool memoryOnly_ = false;  // the file's folder cannot be written
     std::map<std::string, int> values_;
+    std::function<void()> onWritten_;
 };
 
 }  // namespace eng

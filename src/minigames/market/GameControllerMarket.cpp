@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Model/MusicManager.h"
+#include "engine/core/NumberText.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneLoader.h"
@@ -722,7 +723,7 @@ void GameControllerMarket::pressOperation(Operation operation) {
         if (result - std::floor(result) > CENTS_THRESHOLD) {
             std::string cents = twoDecimals(result);
             show("$" + cents);
-            std::from_chars(cents.data(), cents.data() + cents.size(), displayValue);
+            eng::parseFloat(cents, displayValue);
         } else {
             show(plainForm(result));
         }
@@ -757,10 +758,8 @@ void GameControllerMarket::resetCashRegister() {
 
 std::string GameControllerMarket::plainForm(float value) {
     if (value == 0 || !std::isfinite(value)) return "$0";
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7).ptr;
     std::string out = "$";
-    for (char* c = buf; c != end; ++c) out += *c == 'e' ? 'E' : *c;
+    for (char c : eng::formatFloat(value, eng::FloatStyle::General, 7)) out += c == 'e' ? 'E' : c;
     return out;
 }
 
@@ -768,9 +767,7 @@ std::string GameControllerMarket::twoDecimals(float value) {
     if (!std::isfinite(value)) return "0.00";
     // Rounds the number as written with 7 significant digits, so 2.675 gives 2.68 although its
     // nearest float lies a hair below.
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 6).ptr;
-    std::string sci(buf, end);  // d.dddddde+XX
+    std::string sci = eng::formatFloat(std::fabs(value), eng::FloatStyle::Scientific, 6);  // d.dddddde+XX
     size_t e = sci.find('e');
     std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
     int exponent = 0;

@@ -1,0 +1,34 @@
+# The browser build (emcmake, from scripts/web): WebAssembly with the libraries of build-web/prefix.
+
+# Our static libraries are linked whole (components register themselves); this CMake knows no
+# whole-archive feature for Emscripten yet, and wasm-ld takes the GNU options.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+
+# Exceptions are off in emscripten unless asked for at compile and at link time.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# Its libc++ keeps the coroutine types in std::experimental (engine/sequence/Coroutine.h); the
+# compiler warns of that use on every coroutine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Links the game as toyshop.js + toyshop.wasm + toyshop.data next to the page and its icon.
+function(toyshop_web_page target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1
+    -sEXPORTED_RUNTIME_METHODS=FS
+    # SDL's browser audio calls these from JavaScript and nothing else pulls them in. Their names
+    # start with "$", which does not survive the build tool's quoting: they are read from a file.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/packaging/web/library-funcs.txt"
+    -lidbfs.js
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/packaging/web/pre.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/web/pre.js)
+  # The resources are packed at link time: a changed file links again.
+  file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${resources})
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/resources/Model/sprites/icon/toyshop.svg ${CMAKE_BINARY_DIR}/toyshop.svg COPYONLY)
+endfunction()
