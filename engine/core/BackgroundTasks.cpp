@@ -13,14 +13,20 @@ Operation BackgroundTasks::run(Work work) {
     t.op = std::make_shared<OperationState>();
     t.finished = std::make_shared<std::atomic<bool>>(false);
     t.failed = std::make_shared<std::atomic<bool>>(false);
-    t.thread = std::thread([work = std::move(work), cancel = cancel_, finished = t.finished, failed = t.failed] {
+    auto body = [work = std::move(work), cancel = cancel_, finished = t.finished, failed = t.failed] {
         try {
             work(*cancel);
         } catch (...) {
             failed->store(true);
         }
         finished->store(true);
-    });
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser page without threads does the work at once; it still completes next frame.
+    body();
+#else
+    t.thread = std::thread(std::move(body));
+#endif
     Operation op = t.op;
     tasks_.push_back(std::move(t));
     return op;
@@ -32,7 +38,7 @@ void BackgroundTasks::onInput(float) {
             ++it;
             continue;
         }
-        it->thread.join();
+        if (it->thread.joinable()) it->thread.join();
         it->op->failed = it->failed->load();
         it->op->progress = 1;
         it->op->done = true;

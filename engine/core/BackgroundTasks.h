@@ -14,7 +14,8 @@ namespace eng {
 // operation completes on the main thread, in the input phase of the first frame after it
 // finished, so a timed sequence waiting on it resumes there. The work must not touch the
 // world or the log; it gets a flag that is set when the world goes away, and should give up
-// soon after. The world waits for running work when it ends.
+// soon after. The world waits for running work when it ends. A browser page without threads
+// runs the work at once, and its operation still completes in the next frame.
 class BackgroundTasks : public WorldService {
 public:
     using Work = std::function<void(const std::atomic<bool>& cancel)>;

@@ -1,3 +1,6 @@
+// The desktop's client; a browser page has its own (WebHttpClient.cpp).
+#ifndef __EMSCRIPTEN__
+
 #include <curl/curl.h>
 
 #include "engine/platform/Http.h"
@@ -84,3 +87,5 @@ HttpClient& curlHttpClient() {
 }
 
 }  // namespace eng
+
+#endif

@@ -34,5 +34,7 @@ public:
 
 // The desktop client, over libcurl.
 HttpClient& curlHttpClient();
+// A browser page's client, over the browser's own requests (the browser build only).
+HttpClient& webHttpClient();
 
 }  // namespace eng

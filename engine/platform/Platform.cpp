@@ -42,7 +42,13 @@ void Platform::vibratePattern(const std::vector<int64_t>& pattern, int repeat) {
 
 void Platform::cancelVibration() {}
 
-HttpClient& Platform::http() { return curlHttpClient(); }
+HttpClient& Platform::http() {
+#ifdef __EMSCRIPTEN__
+    return webHttpClient();
+#else
+    return curlHttpClient();
+#endif
+}
 
 AnalyticsSink& Platform::analytics() {
     if (!analytics_) {

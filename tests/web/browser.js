@@ -3,7 +3,7 @@
 // test the browser build served on 127.0.0.1.
 //
 //   node tests/web/browser.js exit URL            the page's game run must exit with 0
-//   node tests/web/browser.js drag BASE OUTDIR    real mouse input: a garment dragged into the cart
+//   node tests/web/browser.js drag BASE OUTDIR    real mouse input: five garments dragged into the cart
 //   node tests/web/browser.js settings BASE       the browser's language is kept, across a reload
 //
 // Every mode fails on a console error, an uncaught exception or a failed request, and prints the
@@ -267,6 +267,12 @@ async function runDrag(browser, base, outDir) {
   const objects = dumped(probe.console);
   const garment = centre(objects['Game/Rack/Items/Clothe1']);
   const cart = centre(objects['Game/Rack/Cart/Front']);
+  const places = [1, 2, 3, 4].map((n) => centre(objects[`Game/Rack/Items/Clothe${n}`]).rect);
+  const rack = {
+    x: Math.min(...places.map((r) => r.x)), y: Math.min(...places.map((r) => r.y)),
+    w: Math.max(...places.map((r) => r.x + r.w)) - Math.min(...places.map((r) => r.x)),
+    h: Math.max(...places.map((r) => r.y + r.h)) - Math.min(...places.map((r) => r.y)),
+  };
 
   // The game itself, played with the mouse.
   const page = await Page.open(browser);
@@ -279,19 +285,34 @@ async function runDrag(browser, base, outDir) {
   const before = await page.screenshot(path.join(outDir, 'web-rack-before.png'));
   const idle = changed(idleA, before, cart.rect);
 
-  await page.mouse('mouseMoved', garment.x, garment.y);
-  await page.mouse('mousePressed', garment.x, garment.y);
-  const steps = 20;
-  for (let i = 1; i <= steps; i++) {
-    await page.mouse('mouseMoved', garment.x + ((cart.x - garment.x) * i) / steps, garment.y + ((cart.y - garment.y) * i) / steps);
-    await sleep(30);
+  // Five garments, one after the other from the first place (refilled each time), into the
+  // cart: the rack celebrates and the checkout takes over the screen.
+  for (let n = 0; n < 5; n++) {
+    await page.mouse('mouseMoved', garment.x, garment.y);
+    await page.mouse('mousePressed', garment.x, garment.y);
+    const steps = 20;
+    for (let i = 1; i <= steps; i++) {
+      await page.mouse('mouseMoved', garment.x + ((cart.x - garment.x) * i) / steps, garment.y + ((cart.y - garment.y) * i) / steps);
+      await sleep(20);
+    }
+    await page.mouse('mouseReleased', cart.x, cart.y);
+    if (n === 0) {
+      await sleep(150);  // the garment on its way into the cart, which bounces
+      const dropped = await page.screenshot(path.join(outDir, 'web-rack-drop.png'));
+      console.log(`web: right after the first drop the cart changed on ${(100 * changed(before, dropped, cart.rect)).toFixed(1)}% ` +
+                  `of its pixels (idle: ${(100 * idle).toFixed(1)}%)`);
+    }
+    await sleep(1500);  // a new garment comes to the place
   }
-  await page.mouse('mouseReleased', cart.x, cart.y);
-  await sleep(2500);  // the jump into the cart and the new garment on the rack
-  const after = await page.screenshot(path.join(outDir, 'web-rack-after.png'));
-  const inCart = changed(before, after, cart.rect);
-  console.log(`web: the cart changed on ${(100 * inCart).toFixed(1)}% of its pixels (idle: ${(100 * idle).toFixed(1)}%)`);
-  if (inCart < 0.04 || inCart < 4 * idle) throw new Error('the garment dragged with the mouse did not land in the cart');
+  let shown = 0, after = null;
+  for (let t = 0; t < 30 && shown < 0.5; t++) {
+    await sleep(1000);
+    after = await page.screenshot();
+    shown = changed(before, after, rack);
+  }
+  fs.writeFileSync(path.join(outDir, 'web-after-rack.png'), Buffer.from((await page.send('Page.captureScreenshot', { format: 'png' })).data, 'base64'));
+  console.log(`web: after five garments dragged with the mouse the rack's part of the screen changed on ${(100 * shown).toFixed(1)}%`);
+  if (shown < 0.5) throw new Error('five garments dragged into the cart with the mouse did not lead on to the checkout');
   check(page, 'the game played with the mouse');
   return firstFrame;
 }
