@@ -2,16 +2,13 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 
 namespace toyshop {
-
-namespace {
-eng::Vec2 scaled(eng::Vec2 v, eng::Vec3 s) { return {v.x * s.x, v.y * s.y}; }
-}  // namespace
 
 std::optional<eng::Vec2> ObjectProbe::pressPoint(eng::GameObject& obj) {
     if (auto* box = obj.getComponent<eng::BoxCollider2D>())
@@ -29,25 +26,49 @@ std::optional<eng::Rect> ObjectProbe::screenRect(eng::GameObject& obj) {
     if (auto* rt = obj.getComponent<eng::RectTransform>()) return rt->screenRect();
     eng::Camera* cam = eng::Camera::main();
     if (!cam) return std::nullopt;
-    eng::Vec2 size;
-    eng::Vec2 centre = obj.transform()->position().xy();
-    if (auto* sr = obj.getComponent<eng::SpriteRenderer>(); sr && sr->sprite) {
-        size = sr->worldSize();
-    } else if (auto* box = obj.getComponent<eng::BoxCollider2D>()) {
-        size = scaled(box->size, obj.transform()->lossyScale());
-        centre = obj.transform()->transformPoint({box->offset.x, box->offset.y, 0}).xy();
-    } else {
-        return std::nullopt;
+    std::optional<eng::Rect> world;
+    for (auto& c : obj.components()) {
+        auto* r = dynamic_cast<eng::Renderable*>(c.get());
+        if (!r || !r->isActiveAndEnabled()) continue;
+        if (auto b = r->worldBounds()) world = world ? world->unite(*b) : *b;
     }
-    eng::Vec3 a = cam->worldToScreenPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0});
-    eng::Vec3 b = cam->worldToScreenPoint({centre.x + size.x / 2, centre.y + size.y / 2, 0});
-    return eng::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+    if (world) return cam->worldToScreenRect(*world);
+    return touchRect(obj);
+}
+
+std::optional<eng::Rect> ObjectProbe::touchRect(eng::GameObject& obj) {
+    if (auto* button = obj.getComponent<eng::UIButton>(); button && button->isActiveAndEnabled()) {
+        if (auto* rt = obj.getComponent<eng::RectTransform>()) return rt->screenRect();
+    }
+    auto* box = obj.getComponent<eng::BoxCollider2D>();
+    if (!box || !box->isActiveAndEnabled()) return std::nullopt;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return std::nullopt;
+    return cam->worldToScreenRect(box->worldBounds());
+}
+
+std::optional<eng::Rect> ObjectProbe::textRect(eng::GameObject& obj) {
+    if (auto* t = obj.getComponent<eng::UIText>(); t && t->isActiveAndEnabled() && !t->getText().empty()) {
+        if (auto* rt = obj.getComponent<eng::RectTransform>()) return rt->screenRect();
+    }
+    auto* label = obj.getComponent<eng::TextLabel>();
+    if (!label || !label->isActiveAndEnabled() || label->getText().empty()) return std::nullopt;
+    eng::Camera* cam = eng::Camera::main();
+    auto b = label->worldBounds();
+    if (!cam || !b) return std::nullopt;
+    return cam->worldToScreenRect(*b);
 }
 
 std::optional<std::string> ObjectProbe::text(eng::GameObject& obj) {
     if (auto* t = obj.getComponent<eng::UIText>()) return t->getText();
     if (auto* t = obj.getComponent<eng::TextLabel>()) return t->getText();
     return std::nullopt;
+}
+
+std::optional<eng::Rect> ObjectProbe::visibleRect() {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return std::nullopt;
+    return cam->pixelRect();
 }
 
 }  // namespace toyshop

@@ -58,7 +58,43 @@ struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     constexpr bool operator==(const Rect&) const = default;
+    // The smallest rectangle holding both.
+    constexpr Rect unite(const Rect& o) const {
+        float x0 = x < o.x ? x : o.x, y0 = y < o.y ? y : o.y;
+        float x1 = x + w > o.x + o.w ? x + w : o.x + o.w, y1 = y + h > o.y + o.h ? y + h : o.y + o.h;
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    // Whether `inner` lies wholly inside, with `slack` to spare for rounding.
+    constexpr bool holds(const Rect& inner, float slack = 0) const {
+        return inner.x >= x - slack && inner.y >= y - slack && inner.x + inner.w <= x + w + slack &&
+               inner.y + inner.h <= y + h + slack;
+    }
+    // The axis-aligned box around a w x h box centred at (cx, cy) and turned by `degrees`.
+    static Rect aroundTurnedBox(float cx, float cy, float w, float h, float degrees) {
+        float c = std::fabs(std::cos(degrees * DEG2RAD)), s = std::fabs(std::sin(degrees * DEG2RAD));
+        float bw = w * c + h * s, bh = w * s + h * c;
+        return {cx - bw / 2, cy - bh / 2, bw, bh};
+    }
 };
+
+// A critically damped step of `current` toward `target` taking about `smoothTime` seconds to get
+// there; `velocity` carries the motion from call to call. It never overshoots the target.
+inline Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
+    smoothTime = smoothTime < 0.0001f ? 0.0001f : smoothTime;
+    float omega = 2.0f / smoothTime;
+    float x = omega * dt;
+    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vec3 change = current - target;
+    Vec3 temp = (velocity + change * omega) * dt;
+    velocity = (velocity - temp * omega) * decay;
+    Vec3 out = target + (change + temp) * decay;
+    Vec3 toTarget = target - current, past = out - target;
+    if (toTarget.x * past.x + toTarget.y * past.y + toTarget.z * past.z > 0) {
+        out = target;
+        velocity = dt > 0 ? (out - target) / dt : Vec3{};
+    }
+    return out;
+}
 
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float lerpf(float a, float b, float t) { return a + (b - a) * t; }

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsRecords.h"
@@ -25,6 +26,15 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
     Physics2D::of(*world()).syncTransforms();
     return record_ && record_->fixture && record_->fixtureBody->IsEnabled() &&
            record_->fixture->TestPoint({worldPoint.x, worldPoint.y});
+}
+
+Rect Collider2D::worldBounds() const {
+    ColliderShape sh = shape();
+    const Transform* t = transform();
+    float deg = t->eulerAngles().z, c = std::cos(deg * DEG2RAD), s = std::sin(deg * DEG2RAD);
+    Vec3 at = t->position();
+    return Rect::aroundTurnedBox(at.x + sh.centre.x * c - sh.centre.y * s, at.y + sh.centre.x * s + sh.centre.y * c,
+                                 sh.halfSize.x * 2, sh.halfSize.y * 2, deg);
 }
 
 void Collider2D::onEnable() { Physics2D::of(*world()).addCollider(this); }

@@ -37,6 +37,8 @@ public:
 
     // The shape in the frame of the object, scaled by the object's world scale.
     virtual ColliderShape shape() const = 0;
+    // The world-space box around the shape, turned with its object.
+    Rect worldBounds() const;
 
     void onEnable() override;
     void onDisable() override;

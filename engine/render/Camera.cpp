@@ -75,4 +75,10 @@ Vec3 Camera::worldToScreenPoint(Vec3 w) const {
     return {r.x + r.w * 0.5f + (w.x - c.x) * ppu, r.y + r.h * 0.5f + (w.y - c.y) * ppu, w.z - c.z};
 }
 
+Rect Camera::worldToScreenRect(Rect w) const {
+    Vec3 a = worldToScreenPoint({w.x, w.y, 0});
+    Vec3 b = worldToScreenPoint({w.x + w.w, w.y + w.h, 0});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
 }  // namespace eng

@@ -29,6 +29,7 @@ public:
     Rect pixelRect() const;
     Vec3 screenToWorldPoint(Vec3 screen) const;  // z of the result is 0
     Vec3 worldToScreenPoint(Vec3 world) const;
+    Rect worldToScreenRect(Rect world) const;  // pixels, bottom-left origin
     float pixelsPerUnit() const;  // screen pixels per world unit
 
     void onEnable() override;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,9 @@ public:
     int cullingLayer() const;  // the object's layer
 
     virtual void draw(RenderContext& ctx) = 0;
+    // The world-space box around what it draws now; none when it draws nothing measurable
+    // (particles, an empty label, a missing picture).
+    virtual std::optional<Rect> worldBounds() { return std::nullopt; }
     bool wantsUpdate() const override { return false; }
     void onEnable() override;
     void onDisable() override;

@@ -23,6 +23,19 @@ Vec2 SpriteRenderer::worldSize() const {
     return {sprite->worldWidth() * std::abs(s.x), sprite->worldHeight() * std::abs(s.y)};
 }
 
+std::optional<Rect> SpriteRenderer::worldBounds() {
+    if (!sprite) return std::nullopt;
+    const Transform* t = transform();
+    Vec2 size = worldSize();
+    // The pivot need not be the middle: find the middle in the turned frame.
+    Vec3 s = t->lossyScale();
+    float px = (0.5f - sprite->pivot.x) * sprite->worldWidth() * s.x;
+    float py = (0.5f - sprite->pivot.y) * sprite->worldHeight() * s.y;
+    float deg = t->eulerAngles().z, c = std::cos(deg * DEG2RAD), sn = std::sin(deg * DEG2RAD);
+    Vec3 at = t->position();
+    return Rect::aroundTurnedBox(at.x + px * c - py * sn, at.y + px * sn + py * c, size.x, size.y, deg);
+}
+
 void SpriteRenderer::draw(RenderContext& ctx) {
     if (!sprite) return;
     const Transform* t = transform();

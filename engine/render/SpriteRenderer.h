@@ -19,6 +19,7 @@ public:
 
     // World-space size of the drawn sprite (design size times the world scale).
     Vec2 worldSize() const;
+    std::optional<Rect> worldBounds() override;
     void draw(RenderContext& ctx) override;
 };
 

@@ -200,4 +200,10 @@ Rect SkeletonAnimation::skeletonBounds() {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+std::optional<Rect> SkeletonAnimation::worldBounds() {
+    Rect r = skeletonBounds();
+    if (r.w <= 0 && r.h <= 0) return std::nullopt;
+    return r;
+}
+
 }  // namespace eng

@@ -64,6 +64,7 @@ public:
     // The world-space box around every visible attachment; empty at the object's position when
     // nothing shows.
     Rect skeletonBounds();
+    std::optional<Rect> worldBounds() override;
 
     void advance(float dt);
     void draw(RenderContext& ctx) override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -117,6 +118,55 @@ const TextRenderer::Texture* TextRenderer::text(SDL_Renderer* renderer, const st
     SDL_QueryTexture(raw, nullptr, nullptr, &t.width, &t.height);
     t.lastUsed = frame;
     return &(texts_[key] = std::move(t));
+}
+
+std::optional<TextRenderer::Extent> TextRenderer::measure(const std::string& fontFile, const std::string& text,
+                                                          float cap) {
+    if (fontFile.empty() || blank(text) || !(cap > 0)) return std::nullopt;
+    TTF_Font* f = font(fontFile, MEASURE_POINTS);
+    if (!f) return std::nullopt;
+    // Measured at a fixed size and scaled. The drawn picture stacks the lines a line skip apart,
+    // each with the font's ascent above its baseline.
+    float unit = cap / (capRatio(fontFile) * MEASURE_POINTS);
+    std::vector<std::string> lines;
+    for (size_t from = 0;;) {
+        size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    int n = static_cast<int>(lines.size());
+    float total = static_cast<float>(TTF_FontLineSkip(f) * (n - 1) + TTF_FontHeight(f));
+    float ascent = static_cast<float>(TTF_FontAscent(f));
+    auto baselineOf = [&](int i) { return total / 2 - ascent - static_cast<float>(TTF_FontLineSkip(f) * i); };
+    Extent e;
+    float top = -INFINITY, bottom = INFINITY;
+    for (int i = 0; i < n; ++i) {
+        int w = 0, h = 0;
+        if (!lines[static_cast<size_t>(i)].empty() && TTF_SizeUTF8(f, lines[static_cast<size_t>(i)].c_str(), &w, &h) == 0)
+            e.width = std::max(e.width, static_cast<float>(w));
+        // Ink per glyph, decoded from UTF-8 by SDL_ttf's own measuring of one code point at a time.
+        const std::string& line = lines[static_cast<size_t>(i)];
+        for (size_t k = 0; k < line.size();) {
+            unsigned char c = static_cast<unsigned char>(line[k]);
+            int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            uint32_t cp = len == 1 ? c : c & (0x3F >> (len - 1));
+            for (int m = 1; m < len && k + static_cast<size_t>(m) < line.size(); ++m)
+                cp = (cp << 6) | (static_cast<unsigned char>(line[k + static_cast<size_t>(m)]) & 0x3F);
+            k += static_cast<size_t>(len);
+            int minx, maxx, miny, maxy, advance;
+            if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxy <= miny) continue;
+            top = std::max(top, baselineOf(i) + static_cast<float>(maxy));
+            bottom = std::min(bottom, baselineOf(i) + static_cast<float>(miny));
+        }
+    }
+    if (top < bottom) top = bottom = baselineOf(0);
+    e.width *= unit;
+    e.inkTop = top * unit;
+    e.inkBottom = bottom * unit;
+    e.capTop = baselineOf(0) * unit + cap;
+    e.baseline = baselineOf(n - 1) * unit;
+    return e;
 }
 
 void TextRenderer::dropStale(long frame, long shownFrame) {

@@ -2,16 +2,17 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+
+#include "engine/core/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
-
-struct Color;
 
 // Text drawn by SDL_ttf into textures, kept per (text, font, pixel size, colour) while they are
 // being drawn; alpha is applied at draw time so fades reuse the same texture.
@@ -36,6 +37,17 @@ public:
     // nothing to draw or the font cannot be read (logged once per font file).
     const Texture* text(SDL_Renderer* renderer, const std::string& fontFile, const std::string& text, float capPixels,
                         Color color, long frame);
+    // Where the lines of `text` drawn at cap height `cap` put ink, in the unit of `cap`, measured
+    // from the middle of the drawn picture (y up). No renderer is needed.
+    struct Extent {
+        float width = 0;      // the widest line
+        float inkTop = 0;     // the highest ink of the first line
+        float inkBottom = 0;  // the lowest ink of the last line
+        float capTop = 0;     // the top of a capital on the first line
+        float baseline = 0;   // the baseline of the last line
+    };
+    // None when the font cannot be read or there is nothing to draw.
+    std::optional<Extent> measure(const std::string& fontFile, const std::string& text, float cap);
     // Drops the textures not drawn for KEEP_FRAMES frames, except those of the frame on the screen
     // (drawn at shownFrame), which may have to be drawn again at any time.
     void dropStale(long frame, long shownFrame);
