@@ -1,0 +1,35 @@
+#pragma once
+#include "GameCommon.h"
+#include "engine/render/Camera.h"
+
+// Keeps a fixed picture aspect: the camera draws into a centred viewport and a background camera
+// paints the bars black. The last one created sets the shared state.
+class CameraRatio : public Component {
+public:
+    TOYSHOP_COMPONENT(CameraRatio)
+    static void describe(eng::Fields<CameraRatio>& f);
+
+    float _wantedAspectRatio = 1.7777778f;
+    static float wantedAspectRatio;
+    static Ref<eng::Camera> cam;
+    static Ref<eng::Camera> backgroundCam;
+
+    static void SetCamera();
+
+    // In the pixels of the current viewport of cam (0 without one).
+    static int screenHeight();
+    static int screenWidth();
+    static int xOffset();
+    static int yOffset();
+    static eng::Rect screenRect();
+    // A point given in screen pixels, made relative to the viewport's corner (depth kept).
+    static Vec3 mousePosition(Vec3 screenMouse);
+    // A GUI point clamped to the viewport.
+    static Vec2 guiMousePosition(Vec2 guiMouse);
+
+    void awake() override;
+    bool wantsUpdate() const override { return false; }
+
+private:
+    static eng::Vec2 screenSize();
+};
