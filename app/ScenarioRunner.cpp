@@ -1,5 +1,6 @@
 #include "app/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +14,9 @@
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderable.h"
+#include "engine/ui/RectTransform.h"
 
 namespace toyshop {
 
@@ -91,25 +95,65 @@ bool ScenarioRunner::fail(int lineNo, const std::string& line, const std::string
     return false;
 }
 
-void ScenarioRunner::dump() {
+namespace {
+nlohmann::json rectJson(const eng::Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+bool isUi(eng::GameObject& o) { return o.getComponent<eng::RectTransform>() != nullptr; }
+
+bool related(eng::GameObject* a, eng::GameObject* b) {
+    for (eng::GameObject* p = a; p; p = p->parent())
+        if (p == b) return true;
+    for (eng::GameObject* p = b; p; p = p->parent())
+        if (p == a) return true;
+    return false;
+}
+
+bool overlaps(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::string describe(const eng::Rect& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.0f, %.0f, %.0f x %.0f)", r.x, r.y, r.w, r.h);
+    return buf;
+}
+}  // namespace
+
+void ScenarioRunner::forEachActive(const std::function<void(eng::GameObject&)>& f) const {
     std::function<void(eng::GameObject*)> visit = [&](eng::GameObject* o) {
-        if (!o->activeInHierarchy()) return;
-        nlohmann::json j;
-        j["path"] = o->path();
-        j["name"] = o->name();
-        j["tag"] = o->tag();
-        j["layer"] = o->layer();
-        eng::Vec3 p = o->transform()->position();
-        j["x"] = p.x;
-        j["y"] = p.y;
-        if (auto r = ObjectProbe::screenRect(*o)) j["screen"] = {r->x, r->y, r->w, r->h};
-        std::vector<std::string> types;
-        for (auto& c : o->components()) types.push_back(c->typeName());
-        j["components"] = types;
-        std::cout << j.dump() << "\n";
+        if (!o->activeInHierarchy() || o->destroyPending()) return;
+        f(*o);
         for (auto& c : o->children()) visit(c.get());
     };
     for (auto& r : engine_.world().roots()) visit(r.get());
+}
+
+float ScenarioRunner::touchFloor() const {
+    // 120 px on a 1920 x 1080 screen, in proportion on others, never below 48 px.
+    float w = static_cast<float>(engine_.platform().screenWidth()), h = static_cast<float>(engine_.platform().screenHeight());
+    return std::max(48.0f, 120.0f * std::min(w / 1920.0f, h / 1080.0f));
+}
+
+void ScenarioRunner::dump() {
+    forEachActive([&](eng::GameObject& o) {
+        nlohmann::json j;
+        j["path"] = o.path();
+        j["name"] = o.name();
+        j["tag"] = o.tag();
+        j["layer"] = o.layer();
+        eng::Vec3 p = o.transform()->position();
+        j["x"] = p.x;
+        j["y"] = p.y;
+        if (auto r = ObjectProbe::screenRect(o)) j["screen"] = rectJson(*r);
+        auto touch = ObjectProbe::touchRect(o);
+        j["touchable"] = touch.has_value();
+        if (touch) j["touch"] = rectJson(*touch);
+        if (auto t = ObjectProbe::textRect(o)) j["text"] = rectJson(*t);
+        std::vector<std::string> types;
+        for (auto& c : o.components()) types.push_back(c->typeName());
+        j["components"] = types;
+        std::cout << j.dump() << "\n";
+    });
     std::cout.flush();
 }
 
@@ -124,6 +168,54 @@ int ScenarioRunner::numberOfWord(const std::string& word) {
         }
     }
     return -1;
+}
+
+std::vector<std::string> ScenarioRunner::wholeFaults(const std::vector<std::string>& names) const {
+    std::vector<std::string> faults;
+    auto view = ObjectProbe::visibleRect();
+    if (!view) return {"no main camera"};
+    eng::Platform& pf = engine_.platform();
+    eng::Rect screen{0, 0, static_cast<float>(pf.screenWidth()), static_cast<float>(pf.screenHeight())};
+    constexpr float SLACK = 0.5f;  // pixels, for rounding
+    if (!names.empty()) {
+        for (auto& name : names) {
+            eng::GameObject* o = object(name);
+            auto r = o && o->activeInHierarchy() ? ObjectProbe::screenRect(*o) : std::nullopt;
+            if (!r) faults.push_back(name + ": not shown");
+            else if (!(isUi(*o) ? screen : *view).holds(*r, SLACK)) faults.push_back(name + ": cut, at " + describe(*r));
+        }
+        return faults;
+    }
+    float floor = touchFloor();
+    // What is drawn after a label, for finding what covers it.
+    std::vector<eng::Renderable*> order;
+    if (auto* rs = engine_.world().findService<eng::RenderSystem>()) order = rs->drawOrder();
+    forEachActive([&](eng::GameObject& o) {
+        eng::Rect area = isUi(o) ? screen : *view;
+        if (auto t = ObjectProbe::touchRect(o)) {
+            if (!area.holds(*t, SLACK)) faults.push_back(o.path() + ": touch area cut, at " + describe(*t));
+            if (std::min(t->w, t->h) < floor - SLACK)
+                faults.push_back(o.path() + ": touch area " + describe(*t) + " smaller than " + std::to_string(static_cast<int>(floor)) + " px");
+        }
+        auto text = ObjectProbe::textRect(o);
+        if (!text) return;
+        if (!area.holds(*text, SLACK)) faults.push_back(o.path() + ": text cut, at " + describe(*text));
+        if (isUi(o)) return;
+        auto* label = o.getComponent<eng::Renderable>();
+        bool after = false;
+        eng::Camera* cam = eng::Camera::main();
+        for (auto* r : order) {
+            if (r == label) {
+                after = true;
+                continue;
+            }
+            if (!after || !r->isActiveAndEnabled() || related(r->gameObject(), &o)) continue;
+            auto b = r->worldBounds();
+            if (b && cam && overlaps(cam->worldToScreenRect(*b), *text))
+                faults.push_back(o.path() + ": text covered by " + r->gameObject()->path());
+        }
+    });
+    return faults;
 }
 
 bool ScenarioRunner::execute(const std::string& line, int lineNo) {
@@ -273,7 +365,26 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
         std::string file = rest();
         if (file.empty()) return bad("screenshot FILE.png");
         if (!engine_.screenshot(file)) return fail(lineNo, line, "a screenshot in " + file, "none written");
+}
+
+        // "{size}" in the name becomes the screen's size, so one scenario serves every shape.
+        for (size_t at; (at = file.find("{size}")) != std::string::npos;)
+            file.replace(at, 6, std::to_string(pf().screenWidth()) + "x" + std::to_string(pf().screenHeight()));
+        if (!engine_.platform().screenshot(file)) return fail(lineNo, line, "a screenshot in " + file, "none written");
         return true;
+    }
+    if (cmd == "expect-whole") {
+        std::vector<std::string> names;
+        for (std::string n; in >> n;) names.push_back(n);
+        auto faults = wholeFaults(names);
+        if (faults.empty()) return true;
+        std::string found;
+        for (auto& f : faults) found += "\n    " + f;
+        return fail(lineNo, line, names.empty() ? "every touch area and text whole on screen, touch areas at least " +
+                                                      std::to_string(static_cast<int>(touchFloor())) + " px"
+                                                : "these objects whole on screen",
+                    std::to_string(faults.size()) + " faults on a " + std::to_string(pf().screenWidth()) + "x" +
+                        std::to_string(pf().screenHeight()) + " screen:" + found);
     }
     if (cmd == "dump") {
         dump();

@@ -11,7 +11,7 @@ namespace toyshop {
 // Runs a plain-text scenario, one command a line, against a running engine:
 //   wait S | frames N | tap NAME | down ID X Y | move ID X Y | up ID X Y | drag NAME TO
 //   click X Y | expect-active NAME | expect-inactive NAME | expect-text NAME TEXT
-//   expect-sound CLIP | expect-playing CLIP | screenshot FILE.png | dump
+//   expect-sound CLIP | expect-playing CLIP | expect-whole [NAME...] | screenshot FILE.png | dump
 // Positions are world units; NAME is an object's name or its path from the scene root.
 class ScenarioRunner {
 public:
@@ -44,6 +44,13 @@ private:
     eng::GameObject* object(const std::string& name) const;
     bool fail(int lineNo, const std::string& line, const std::string& expected, const std::string& found);
     void dump();
+    void forEachActive(const std::function<void(eng::GameObject&)>& f) const;
+    // The smallest touch area a finger may be given on this screen, in pixels.
+    float touchFloor() const;
+    // What is cut, too small or covered: with names, those objects' pictures; without, every
+    // touch area and every shown text.
+    std::vector<std::string> wholeFaults(const std::vector<std::string>& names) const;
+    eng::Platform& pf() const { return engine_.platform(); }
 
     eng::Engine& engine_;
     std::string file_;

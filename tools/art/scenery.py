@@ -15,6 +15,21 @@ def _bg_shape(d, fill, t=0.6):
                          opacity=n(MUTE_LINE))])
 
 
+def plant_shapes(sill_y):
+    """The little plant in its pot, its pot's foot at (340, sill_y) of the backdrop."""
+    out = [_bg_shape('M300 %d L380 %d L372 %d Q370 %d 360 %d L320 %d Q310 %d 308 %dZ'
+                     % (sill_y - 70, sill_y - 70, sill_y - 8, sill_y, sill_y, sill_y, sill_y, sill_y - 8), RED, 0.45)]
+    for dx, dy, rx in ((-26, -110, 22), (0, -132, 24), (26, -108, 22), (0, -94, 26)):
+        out.append(_bg_shape(ell_d(340 + dx, sill_y + dy, rx, rx * 1.25), GREEN, 0.45))
+    return out
+
+
+def plant():
+    # Its own picture, so each minigame puts it on the window sill where nothing stands in front.
+    # The pot's foot is 10 px above the bottom edge, so its middle stands 0.8 above the sill's top.
+    save('backdrop/plant.svg', 120, 180, g(plant_shapes(170), 'translate(-280 0)'))
+
+
 def backdrop():
     W, H, FY = 1800, 1400, 940
     defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1">'
@@ -44,12 +59,6 @@ def backdrop():
     out.append(el('path', d=rr_d(wx - 22, wy - 22, ww + 44, wh + 44, 36), fill='none', stroke=OUTLINE, stroke_width=4,
                   opacity=n(MUTE_LINE)))
     out.append(_bg_shape(rr_d(wx - 40, wy + wh + 14, ww + 80, 30, 14), SHELF, 0.35))
-    # little plant on the window sill
-    out.append(_bg_shape('M300 %d L380 %d L372 %d Q370 %d 360 %d L320 %d Q310 %d 308 %dZ'
-                         % (wy + wh - 56, wy + wh - 56, wy + wh + 6, wy + wh + 14, wy + wh + 14, wy + wh + 14,
-                            wy + wh + 14, wy + wh + 6), RED, 0.45))
-    for dx, dy, rx in ((-26, -96, 22), (0, -118, 24), (26, -94, 22), (0, -80, 26)):
-        out.append(_bg_shape(ell_d(340 + dx, wy + wh + dy, rx, rx * 1.25), GREEN, 0.45))
     # shelves with toys (right)
     sx0, sx1 = 1130, 1730
     out.append(_bg_shape(rr_d(sx0, 250, sx1 - sx0, 690, 26), '#F5D2A0', 0.3))
@@ -263,6 +272,7 @@ def icon():
 
 def build():
     backdrop()
+    plant()
     rack()
     hanger()
     cart()

@@ -145,7 +145,7 @@ def scanner():
         source("sounds/scanner_beep"),
         {"type": "Scanner", "bag": CHECKOUT + "/Bag", "audioClipOnToyEnter": "sounds/cart_deposit",
          "audioSourceSecond": CHECKOUT + "/ScannerSound",
-         "particleSystemBagEnter": CHECKOUT + "/Bag/Sparkles"},
+         "particleSystemBagEnter": CHECKOUT + "/Bag/Sparkles", "cameraShake": "Main Camera"},
     ], scale=SCANNER_SCALE, tag="Scanner")
     return obj("ScannerHandle", [], [scan], position=SCANNER)
 
@@ -193,6 +193,7 @@ def checkout():
         "spriteRendererBill": CHECKOUT + "/DrawerSlot/CashBox/Money/PaidBill",
         "spriteRendererCoin": CHECKOUT + "/DrawerSlot/CashBox/Money/PaidCoin",
         "camera": "Main Camera",
+        "cameraShake": "Main Camera",
         "spritesBills": ["sprites/" + m for m in MONEY],
         "fadeTransition": CHECKOUT + "/CheckoutFade",
         "audioClipOpenCashRegister": "sounds/drawer_open",
@@ -219,10 +220,10 @@ def checkout():
         obj("BeltSound", [source("sounds/conveyor_loop", volume=0.5)]),
         obj("ScannerSound", [source(volume=0.9)]),
         obj("Counter", [sprite("checkout/counter", 0)], position=COUNTER),
-        # While the child pays, the camera looks 1.2 further right than the shop's backdrop and
-        # counter reach: a mirrored backdrop and a second counter carry them on.
+        # While the child pays the camera looks 1.2 further right, and wide screens see more at the
+        # sides: the counter carries on both ways (the main screen carries the backdrop on).
+        obj("CounterLeft", [sprite("checkout/counter", 0)], position=[-18, COUNTER[1], 0]),
         obj("CounterRight", [sprite("checkout/counter", 0)], position=[18, COUNTER[1], 0]),
-        obj("BackdropRight", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[17.8, 0, 0]),
         obj("Belt", [sprite("checkout/belt", 1)], position=BELT, scale=BELT_SCALE),
         drawer(),
         card(),

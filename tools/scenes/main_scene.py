@@ -18,11 +18,11 @@ import table  # noqa: E402
 from common import *  # noqa: E402,F401
 
 
-def panel(name, title_id, extra=()):
+def panel(name, title_id, extra=(), title_x=0):
     home = obj("Home", [rect([0, 1], [0, 1], [0, 1], [150, 150], [36, -36]),
                         {"type": "UIImage", "sprite": "sprites/ui/home"},
                         {"type": "UIButton", "onClick": [action("Game", "Game", "goToMain")]}])
-    title = obj("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [900, 120], [0, -40]),
+    title = obj("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [900, 120], [title_x, -40]),
                           {"type": "UIText", "text": title_id, "font": "fonts/Andika-Bold", "fontSize": 72, "color": "#3B2F4A",
                            "horizontalAlignment": "center", "verticalAlignment": "center"},
                           {"type": "MultilanguageText", "nameID": title_id}])
@@ -32,7 +32,8 @@ def panel(name, title_id, extra=()):
 def ui():
     return obj("UI", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}], [
         panel("RackPanel", "title_rack"),
-        panel("CheckoutPanel", "title_checkout", checkout.panel_extra()),
+        # The register stands at the top right: its title keeps to the left of it on every screen.
+        panel("CheckoutPanel", "title_checkout", checkout.panel_extra(), title_x=-220),
         panel("TablePanel", "title_table", table.panel_extra()),
     ] + parents.ui_children())
 
@@ -40,12 +41,18 @@ def ui():
 def scene():
     return {"objects": [
         obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFE9C7"},
-                            {"type": "ScaleWidthCamera", "targetWidth": 1780, "pixelsToUnits": 100}],
+                            {"type": "DesignAreaCamera", "targetWidth": 1780, "designHeight": 1000, "pixelsToUnits": 100,
+                             "widestAspect": 2.4},
+                            {"type": "CameraShake"}],
             position=[0, 0, -10], tag="MainCamera"),
         parents.main_model(),
         obj("Music", [source("music/default", loop=True, volume=0.55, play=True),
                       {"type": "MusicManager", "tracks": ["music/checkout"]}]),
         obj("Backdrop", [sprite("backdrop/shop", -100)]),
+        # Wider screens see more of the shop at the sides, and the checkout's payment view looks 1.2
+        # further right: mirrored copies carry the shop on.
+        obj("BackdropLeft", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[-17.8, 0, 0]),
+        obj("BackdropRight", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[17.8, 0, 0]),
         obj("Game", [{"type": "Game"}], [rack.rack(), checkout.checkout(), table.table()]),
         ui(),
     ]}

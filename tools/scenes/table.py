@@ -1,7 +1,7 @@
 """The toy table: the bought items come out of the bag, stand on the table and rise when touched.
 
-Sorting orders: table 0, bag 3 and its front 8, toys 6 (a shown toy 26), confetti 24, the word 45
-and its sparkles 46, the hand 47.
+Sorting orders: the plant on the window sill -90, table 0, bag 3 and its front 8, toys 6 (a shown toy 26),
+confetti 24, the word 45 and its sparkles 46, the hand 47.
 """
 from common import *
 
@@ -16,9 +16,13 @@ TOY_PICTURE_SCALE = 0.9
 TOY_Y = MAT_Y + 0.85 * TOY_PICTURE_SCALE * 1.2
 BAG = [0, -3.55, 0]  # on the floor between the table legs
 # The camera stops 1.8 above the shown toy, so the toy ends below the middle of the view with
-# its word under it, on the front of the table; the backdrop reaches y 7.
-SHOW = [0, 0.2, 0]
+# its word under it on a plate, in front of the table and the bag. The view is 10 units high on
+# screens from 16:9 to 21:9 (more on narrower ones), so it reaches down to y -3.2: the plate's
+# lower edge stays 0.2 above that. The backdrop reaches y 7.
+SHOW = [0, 0.0, 0]
 WORD = [0, SHOW[1] - 2.25, 0]
+# On the window sill between the first two mats, drawn behind everything on the table.
+PLANT = [(MAT_X[0] + MAT_X[1]) / 2, 0.46, 0]
 TOY_COUNT = 8
 
 
@@ -53,12 +57,15 @@ def table():
         "handTuto": "Game/Table/Hand",
     }
     places = [obj("Place%d" % i, position=[x, TOY_Y, 0]) for i, x in enumerate(MAT_X)]
-    word = obj("Word", [{"type": "TextLabel", "text": "", "size": 0.85, "color": "#3B2F4A", "sortingOrder": 45}], [
+    word = obj("Word", [{"type": "TextLabel", "text": "", "size": 0.75, "color": "#3B2F4A", "sortingOrder": 45,
+                         "plateColor": "#FFFBF2", "plateOutline": "#D8C3AA", "plateMargin": 0.16,
+                         "plateOutlineWidth": 0.06}], [
         # Plays each time the word appears.
         obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": True, "sortingOrder": 46},
                          {"type": "ParticleLook", "preset": "sparkles"}]),
     ], position=WORD, active=False)
     return obj("Table", [source(volume=1.0), controller], [
+        obj("Plant", [sprite("backdrop/plant", -90)], position=PLANT),
         obj("TableArt", [sprite("table/table", 0)], position=TABLE),
         # The toys start between the back and the front of the bag, so they climb out of it.
         obj("Bag", [sprite("checkout/bag", 3)], [obj("Front", [sprite("checkout/bag_front", 8)])],

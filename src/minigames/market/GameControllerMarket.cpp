@@ -110,6 +110,7 @@ void GameControllerMarket::describe(eng::Fields<GameControllerMarket>& f) {
     f("spriteRendererBill", &GameControllerMarket::spriteRendererBill);
     f("spriteRendererCoin", &GameControllerMarket::spriteRendererCoin);
     f("camera", &GameControllerMarket::camera);
+    f("cameraShake", &GameControllerMarket::cameraShake);
     f("spritesBills", &GameControllerMarket::spritesBills);
     f("fadeTransition", &GameControllerMarket::fadeTransition);
     f("audioClipOpenCashRegister", &GameControllerMarket::audioClipOpenCashRegister);
@@ -457,6 +458,7 @@ void GameControllerMarket::openBox(bool onlyOpen) {
         playAudioClip(audioClipCloseCashRegister);
         tweens.moveLocalY(gameObjectCashBox.get(), BOX_POS_Y, BOX_SECONDS)->setEase(eng::Ease::InSine)->onComplete([self] {
             if (!self) return;
+            if (self->cameraShake) self->cameraShake->initShake(SLAM_SHAKE_AMOUNT, SLAM_SHAKE_SECONDS);
             self->boxIsOpen = false;
             self->boxIsOping = false;
         });

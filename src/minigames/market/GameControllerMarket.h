@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/CameraShake.h"
 #include "camera/ScaleWidthCamera.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSource.h"
@@ -50,6 +51,10 @@ public:
     Ref<eng::SpriteRenderer> spriteRendererBill;
     Ref<eng::SpriteRenderer> spriteRendererCoin;
     Ref<ScaleWidthCamera> camera;
+    // A small thump when the drawer slams shut; gentle enough that a finger keeps what it holds.
+    Ref<CameraShake> cameraShake;
+    static constexpr float SLAM_SHAKE_AMOUNT = 0.06f;
+    static constexpr float SLAM_SHAKE_SECONDS = 0.2f;
     std::vector<std::shared_ptr<eng::Sprite>> spritesBills;
     Ref<FadeLocalTransition> fadeTransition;
     std::shared_ptr<eng::AudioClip> audioClipOpenCashRegister;

@@ -19,6 +19,7 @@ void Scanner::describe(eng::Fields<Scanner>& f) {
     f("audioClipOnToyEnter", &Scanner::audioClipOnToyEnter);
     f("audioSourceSecond", &Scanner::audioSourceSecond);
     f("particleSystemBagEnter", &Scanner::particleSystemBagEnter);
+    f("cameraShake", &Scanner::cameraShake);
 }
 
 void Scanner::start() { audioSource = getComponent<eng::AudioSource>(); }
@@ -56,6 +57,7 @@ void Scanner::onTriggerEnter2D(eng::Collider2D& other) {
 void Scanner::landInBag(GameObject* item) {
     playSecondAudioClip(audioClipOnToyEnter);
     if (particleSystemBagEnter) particleSystemBagEnter->play();
+    if (cameraShake) cameraShake->initShake(BAG_SHAKE_AMOUNT, BAG_SHAKE_SECONDS);
     world()->destroy(item);
     wobbleBag();
     if (onDeposit) onDeposit();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GameCommon.h"
+#include "camera/CameraShake.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -25,6 +26,9 @@ public:
     static constexpr float JUMP_SECONDS = 0.75f;
     // The items land this far below the bag's origin, inside it.
     static constexpr float BAG_DEPTH = 1.5f;
+    // The bag takes each item with a soft bump of the view; the finger on the scanner keeps it.
+    static constexpr float BAG_SHAKE_AMOUNT = 0.04f;
+    static constexpr float BAG_SHAKE_SECONDS = 0.15f;
 
 protected:
     ScannerCallback onCheckClothe;
@@ -32,6 +36,7 @@ protected:
 
 public:
     Ref<GameObject> bag;
+    Ref<CameraShake> cameraShake;
     std::shared_ptr<eng::AudioClip> audioClipOnToyEnter;
     Ref<eng::AudioSource> audioSourceSecond;
     Ref<eng::ParticleSystem> particleSystemBagEnter;
