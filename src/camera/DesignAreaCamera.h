@@ -11,6 +11,8 @@ public:
     TOYSHOP_COMPONENT(DesignAreaCamera)
     static void describe(eng::Fields<DesignAreaCamera>& f);  // targetWidth, designHeight, pixelsToUnits, widestAspect
 
+    DesignAreaCamera() { targetWidth = 1780; }
+
     int designHeight = 1000;
     float widestAspect = 2.4f;
 
