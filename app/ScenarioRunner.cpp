@@ -364,13 +364,10 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
     if (cmd == "screenshot") {
         std::string file = rest();
         if (file.empty()) return bad("screenshot FILE.png");
-        if (!engine_.screenshot(file)) return fail(lineNo, line, "a screenshot in " + file, "none written");
-}
-
         // "{size}" in the name becomes the screen's size, so one scenario serves every shape.
         for (size_t at; (at = file.find("{size}")) != std::string::npos;)
             file.replace(at, 6, std::to_string(pf().screenWidth()) + "x" + std::to_string(pf().screenHeight()));
-        if (!engine_.platform().screenshot(file)) return fail(lineNo, line, "a screenshot in " + file, "none written");
+        if (!engine_.screenshot(file)) return fail(lineNo, line, "a screenshot in " + file, "none written");
         return true;
     }
     if (cmd == "expect-whole") {
