@@ -8,6 +8,7 @@
 
 #include "Helpers/AnalyticsSequence.h"
 #include "Helpers/RectTransformExtensions.h"
+#include "Helpers/TextPager.h"
 #include "Helpers/Tools.h"
 #include "Helpers/Vibration.h"
 #include "TestWorld.h"
@@ -261,4 +262,14 @@ TEST(AnalyticsSequenceTest, StepsAreSentOnceInOrderAcrossRestarts) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], R"({"event":"tutorial","parameter":"tutorial_step","value":"C"})");
     fs::remove_all(dir);
+}
+
+TEST(TextPagerTest, WrapsAtSpacesKeepsParagraphsAndCountsCharactersNotBytes) {
+    using Helpers::TextPager;
+    EXPECT_EQ(TextPager::wrap("one two three four", 9), (std::vector<std::string>{"one two", "three", "four"}));
+    EXPECT_EQ(TextPager::wrap("first\n\nsecond", 20), (std::vector<std::string>{"first", "", "second"}));
+    EXPECT_EQ(TextPager::wrap("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));  // no space: cut
+    EXPECT_EQ(TextPager::wrap("canción ñandú", 7), (std::vector<std::string>{"canción", "ñandú"}));
+    EXPECT_EQ(TextPager::wrap("tab\there\r\n", 20), (std::vector<std::string>{"tab here"}));  // controls dropped
+    EXPECT_TRUE(TextPager::wrap("", 10).empty());
 }

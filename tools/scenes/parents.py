@@ -118,9 +118,9 @@ def parents_panel():
 
 def privacy_panel():
     size = (1560, 920)
-    body = label("Text", (1400, 600), (0, -10),
+    body = label("Text", (1400, 540), (0, 20),
                  text("", 30, DARK_TEXT, bold=False, h="left", v="top") +
-                 [{"type": "TextPager", "charsPerLine": 82, "linesPerPage": 14,
+                 [{"type": "TextPager", "charsPerLine": 82, "linesPerPage": 11,
                    "pageLabel": "UI/PrivacyPanel/Card/Page",
                    "previousButton": "UI/PrivacyPanel/Card/Previous", "nextButton": "UI/PrivacyPanel/Card/Next"}])
     children = [label("Title", (1000, 90), (0, 380), text("Privacy policy", 56, DARK_TEXT, name_id="privacy_policy")),
@@ -144,7 +144,7 @@ def no_network_panel():
 def diagnostics_panel():
     size = (1560, 920)
     children = [label("Title", (1000, 90), (0, 380), text("Diagnostics", 56, LIGHT_TEXT, name_id="diagnostics")),
-                label("Report", (1400, 700), (0, -50), text("", 30, LIGHT_TEXT, bold=False, h="left", v="top")),
+                label("Report", (1400, 720), (0, -60), text("", 28, LIGHT_TEXT, bold=False, h="left", v="top")),
                 close_button([action("UI/DiagnosticsPanel", "DiagnosticsScreen", "close")], size)]
     comps = [{"type": "DiagnosticsScreen", "report": "UI/DiagnosticsPanel/Card/Report"}]
     return modal("DiagnosticsPanel", "ui/card_diagnostics", size, comps, children)
