@@ -116,6 +116,8 @@ void visit(eng::GameObject* o, const std::function<void(eng::GameObject&)>& fn) 
 }
 
 bool touchable(eng::GameObject& o) {
+    // The grown-ups' hidden keys are not there for a child to aim at (a stray tap may still hit).
+    if (o.name().rfind("HiddenKey", 0) == 0) return false;
     if (auto* c = o.getComponent<eng::Collider2D>(); c && c->isActiveAndEnabled()) return true;
     if (auto* b = o.getComponent<eng::UIButton>(); b && b->isActiveAndEnabled()) return true;
     return false;
@@ -126,6 +128,10 @@ bool touchable(eng::GameObject& o) {
 Monkey::Monkey(eng::Engine& engine, uint64_t seed, int drawEvery)
     : engine_(engine), seed_(seed), state_(seed ^ 0x6d6f6e6b6579ULL), drawEvery_(drawEvery) {
     for (int i = 0; i < 4; ++i) next();
+    // Should play ever reach the privacy text, its requests stay on this machine.
+    eng::Config& config = engine_.platform().config();
+    for (const char* key : {"network_test_url", "privacy_policy_url"})
+        if (!config.has(key)) config.set(key, "https://127.0.0.1:1/");
     auto* headless = dynamic_cast<eng::HeadlessPlatform*>(&engine_.platform());
     if (drawEvery_ > 0 && headless) headless->enableRendering();
     else drawEvery_ = 0;
