@@ -3,7 +3,7 @@
 
 The layers and what each one may use are read from engine/CMakeLists.txt (the engine_layer
 lines), so the build and this check never disagree. A file in engine/<layer>/ may include its own
-layer and the layers it names; SDL and Box2D headers stay in the layers that wrap them; the
+layer and the layers it names; JSON stays in the loaders; SDL, Box2D and curl headers stay in the layers that wrap them; the
 engine includes nothing of the game, and the game nothing of SDL or Box2D.
 
 Run from anywhere: python3 tools/check_layers.py [repository root]. Exits 1 and prints one line
@@ -23,6 +23,14 @@ WRAPPED = {
 }
 # Third-party headers that only the engine may see.
 GAME_FORBIDDEN = ("SDL", "box2d/", "curl/")
+# JSON is read by the loaders alone (scenes, skeletons, the game's tables, settings and the
+# analytics log; the scenario runner's dump writes it). Everyone else sees our own types, such as
+# the scene's FieldValue. A loader's header may declare JSON through json_fwd.hpp.
+JSON_READERS = re.compile(
+    r"^engine/scene/(SceneLoader|FieldValue)\.cpp$|^engine/skeleton/Skeleton(Reader|Data)\.cpp$"
+    r"|^engine/skeleton/SkeletonReader\.h$|^engine/platform/\w+\.cpp$"
+    r"|^src/Model/(Multilanguage\w+|JsonShape)\.cpp$|^src/Model/JsonShape\.h$|^src/Helpers/GameJSON\.h$"
+    r"|^app/ScenarioRunner\.cpp$")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -91,6 +99,14 @@ def main():
             for n, kind, header in includes(path):
                 if kind == "<" and header.startswith(GAME_FORBIDDEN):
                     bad.append(f"{rel}:{n}: the game includes <{header}>; only the engine wraps it")
+    for folder in ("engine", "src", "app"):
+        for path in sorted((ROOT / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            rel = path.relative_to(ROOT).as_posix()
+            for n, kind, header in includes(path):
+                if header == "nlohmann/json.hpp" and not JSON_READERS.match(rel):
+                    bad.append(f"{rel}:{n}: includes <{header}>; only the loaders read JSON")
     for line in bad:
         print(line)
     return 1 if bad else 0

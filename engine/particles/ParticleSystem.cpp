@@ -208,12 +208,12 @@ void ParticleSystem::draw(RenderContext& ctx) {
     }
 }
 
-void FieldCodec<ParticleBurst>::load(ParticleBurst& dst, const nlohmann::json& j, LoadContext& ctx,
+void FieldCodec<ParticleBurst>::load(ParticleBurst& dst, const FieldValue& j, LoadContext& ctx,
                                      const std::string& field) {
-    if (j.is_object() && j.value("time", nlohmann::json(0)).is_number() &&
-        j.value("count", nlohmann::json(0)).is_number_integer()) {
-        dst.time = j.value("time", 0.0f);
-        dst.count = j.value("count", 0);
+    if (j.is_object() && (!j.contains("time") || j["time"].is_number()) &&
+        (!j.contains("count") || j["count"].is_number_integer())) {
+        dst.time = j.contains("time") ? j["time"].get<float>() : 0.0f;
+        dst.count = j.contains("count") ? j["count"].get<int>() : 0;
     } else if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number_integer()) {
         dst.time = j[0].get<float>();
         dst.count = j[1].get<int>();
@@ -222,12 +222,12 @@ void FieldCodec<ParticleBurst>::load(ParticleBurst& dst, const nlohmann::json& j
     }
 }
 
-void FieldCodec<ParticleSystem::EmitShape>::load(ParticleSystem::EmitShape& dst, const nlohmann::json& j,
+void FieldCodec<ParticleSystem::EmitShape>::load(ParticleSystem::EmitShape& dst, const FieldValue& j,
                                                  LoadContext& ctx, const std::string& field) {
     loadNamedEnum(dst, j, ctx, field, {"Point", "Circle", "Box"});
 }
 
-void FieldCodec<ParticleSystem::Shape>::load(ParticleSystem::Shape& dst, const nlohmann::json& j, LoadContext& ctx,
+void FieldCodec<ParticleSystem::Shape>::load(ParticleSystem::Shape& dst, const FieldValue& j, LoadContext& ctx,
                                              const std::string& field) {
     loadNamedEnum(dst, j, ctx, field, {"Circle", "Square"});
 }

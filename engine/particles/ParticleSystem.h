@@ -101,18 +101,18 @@ private:
 
 template <>
 struct FieldCodec<ParticleBurst> {
-    static void load(ParticleBurst& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field);
+    static void load(ParticleBurst& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
     static void copy(ParticleBurst& dst, const ParticleBurst& src, CopyContext&) { dst = src; }
 };
 template <>
 struct FieldCodec<ParticleSystem::EmitShape> {
-    static void load(ParticleSystem::EmitShape& dst, const nlohmann::json& j, LoadContext& ctx,
+    static void load(ParticleSystem::EmitShape& dst, const FieldValue& j, LoadContext& ctx,
                      const std::string& field);
     static void copy(ParticleSystem::EmitShape& dst, const ParticleSystem::EmitShape& src, CopyContext&) { dst = src; }
 };
 template <>
 struct FieldCodec<ParticleSystem::Shape> {
-    static void load(ParticleSystem::Shape& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field);
+    static void load(ParticleSystem::Shape& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
     static void copy(ParticleSystem::Shape& dst, const ParticleSystem::Shape& src, CopyContext&) { dst = src; }
 };
 

@@ -81,12 +81,12 @@ void Rigidbody2D::onDisable() {
     if (auto* physics = world()->findService<Physics2D>()) physics->removeBody(this);
 }
 
-void FieldCodec<Rigidbody2D::BodyType>::load(Rigidbody2D::BodyType& dst, const nlohmann::json& j, LoadContext& ctx,
+void FieldCodec<Rigidbody2D::BodyType>::load(Rigidbody2D::BodyType& dst, const FieldValue& j, LoadContext& ctx,
                                              const std::string& field) {
     loadNamedEnum(dst, j, ctx, field, {"Dynamic", "Kinematic", "Static"});
 }
 
-void FieldCodec<Rigidbody2D::Constraints>::load(Rigidbody2D::Constraints& dst, const nlohmann::json& j,
+void FieldCodec<Rigidbody2D::Constraints>::load(Rigidbody2D::Constraints& dst, const FieldValue& j,
                                                 LoadContext& ctx, const std::string& field) {
     loadNamedEnum(dst, j, ctx, field, {"None", "FreezeRotation", "FreezeAll"});
 }

@@ -56,12 +56,12 @@ private:
 
 template <>
 struct FieldCodec<Rigidbody2D::BodyType> {
-    static void load(Rigidbody2D::BodyType& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field);
+    static void load(Rigidbody2D::BodyType& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
     static void copy(Rigidbody2D::BodyType& dst, const Rigidbody2D::BodyType& src, CopyContext&) { dst = src; }
 };
 template <>
 struct FieldCodec<Rigidbody2D::Constraints> {
-    static void load(Rigidbody2D::Constraints& dst, const nlohmann::json& j, LoadContext& ctx,
+    static void load(Rigidbody2D::Constraints& dst, const FieldValue& j, LoadContext& ctx,
                      const std::string& field);
     static void copy(Rigidbody2D::Constraints& dst, const Rigidbody2D::Constraints& src, CopyContext&) { dst = src; }
 };

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/scene/Registry.h"
 
@@ -13,7 +12,7 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 // Scene files may name an alignment ("center", "bottom") or give its number.
 template <class E>
 struct NamedEnumCodec {
-    static void load(E& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field,
+    static void load(E& dst, const FieldValue& j, LoadContext& ctx, const std::string& field,
                      const char* const (&names)[3], const char* alias) {
         if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 3) {
             dst = static_cast<E>(j.get<int>());
@@ -37,7 +36,7 @@ struct NamedEnumCodec {
 
 template <>
 struct FieldCodec<HorizontalAlignment> {
-    static void load(HorizontalAlignment& d, const nlohmann::json& j, LoadContext& c, const std::string& f) {
+    static void load(HorizontalAlignment& d, const FieldValue& j, LoadContext& c, const std::string& f) {
         static const char* const names[3] = {"left", "center", "right"};
         NamedEnumCodec<HorizontalAlignment>::load(d, j, c, f, names, "centre");
     }
@@ -46,7 +45,7 @@ struct FieldCodec<HorizontalAlignment> {
 
 template <>
 struct FieldCodec<VerticalAlignment> {
-    static void load(VerticalAlignment& d, const nlohmann::json& j, LoadContext& c, const std::string& f) {
+    static void load(VerticalAlignment& d, const FieldValue& j, LoadContext& c, const std::string& f) {
         static const char* const names[3] = {"top", "middle", "bottom"};
         NamedEnumCodec<VerticalAlignment>::load(d, j, c, f, names, "center");
     }

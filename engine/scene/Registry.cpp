@@ -32,7 +32,7 @@ std::shared_ptr<Sprite> loadSpriteAsset(const std::string& path) { return Assets
 std::shared_ptr<AudioClip> loadClipAsset(const std::string& path) { return Assets::instance().clip(path); }
 std::shared_ptr<Font> loadFontAsset(const std::string& path) { return Assets::instance().font(path); }
 
-bool parseColor(const nlohmann::json& j, Color& out) {
+bool parseColor(const FieldValue& j, Color& out) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         if (s.size() != 7 && s.size() != 9) return false;
@@ -97,7 +97,7 @@ void SceneEvent::invoke() const {
     for (auto& l : listeners) l();
 }
 
-void FieldCodec<SceneEvent>::load(SceneEvent& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+void FieldCodec<SceneEvent>::load(SceneEvent& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
     if (!j.is_array()) {
         ctx.error(field, "expected a list of actions");
         return;

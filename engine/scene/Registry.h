@@ -6,10 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/Gradient.h"
+#include "engine/scene/FieldValue.h"
 #include "engine/scene/SceneEvent.h"
 
 namespace eng {
@@ -38,7 +37,7 @@ public:
 
 struct FieldInfo {
     std::string name;
-    std::function<void(Component&, const nlohmann::json&, LoadContext&)> load;
+    std::function<void(Component&, const FieldValue&, LoadContext&)> load;
     std::function<void(Component& dst, const Component& src, CopyContext&)> copy;
 };
 
@@ -71,7 +70,8 @@ private:
     std::map<std::string, ComponentType> types_;
 };
 
-// Conversions between field values and JSON; specialised per value type in Registry.cpp.
+// How a field of each value type is read from a scene file and copied with a template;
+// specialised per value type (here, in Registry.cpp, and next to the types of their own).
 template <class V, class = void>
 struct FieldCodec;
 
@@ -87,7 +87,7 @@ public:
         FieldInfo info;
         info.name = name;
         std::string fieldName = name;
-        info.load = [m, fieldName](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        info.load = [m, fieldName](Component& c, const FieldValue& j, LoadContext& ctx) {
             FieldCodec<V>::load(static_cast<C&>(c).*m, j, ctx, fieldName);
         };
         info.copy = [m](Component& dst, const Component& src, CopyContext& ctx) {
@@ -148,11 +148,11 @@ struct ComponentRegistrar {
 std::shared_ptr<Sprite> loadSpriteAsset(const std::string& path);
 std::shared_ptr<AudioClip> loadClipAsset(const std::string& path);
 std::shared_ptr<Font> loadFontAsset(const std::string& path);
-bool parseColor(const nlohmann::json& j, Color& out);
+bool parseColor(const FieldValue& j, Color& out);
 
 // An enumeration written in a scene file by name (its position in `names`) or by number.
 template <class E>
-void loadNamedEnum(E& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field,
+void loadNamedEnum(E& dst, const FieldValue& j, LoadContext& ctx, const std::string& field,
                    const std::vector<const char*>& names) {
     if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < static_cast<int>(names.size())) {
         dst = static_cast<E>(j.get<int>());
@@ -171,7 +171,7 @@ void loadNamedEnum(E& dst, const nlohmann::json& j, LoadContext& ctx, const std:
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<V>>> {
-    static void load(V& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(V& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         if constexpr (std::is_same_v<V, bool>) {
             if (j.is_boolean()) dst = j.get<bool>();
             else if (j.is_number_integer()) dst = j.get<int>() != 0;
@@ -192,7 +192,7 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_enum_v<
 
 template <>
 struct FieldCodec<std::string> {
-    static void load(std::string& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(std::string& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         if (j.is_string()) dst = j.get<std::string>();
         else ctx.error(field, "expected a string");
     }
@@ -201,7 +201,7 @@ struct FieldCodec<std::string> {
 
 template <>
 struct FieldCodec<Vec2> {
-    static void load(Vec2& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(Vec2& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) dst = {j[0].get<float>(), j[1].get<float>()};
         else ctx.error(field, "expected [x, y]");
     }
@@ -210,7 +210,7 @@ struct FieldCodec<Vec2> {
 
 template <>
 struct FieldCodec<Vec3> {
-    static void load(Vec3& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(Vec3& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
         for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
         if (ok) dst = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
@@ -221,7 +221,7 @@ struct FieldCodec<Vec3> {
 
 template <>
 struct FieldCodec<Color> {
-    static void load(Color& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(Color& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         if (!parseColor(j, dst)) ctx.error(field, "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
     }
     static void copy(Color& dst, const Color& src, CopyContext&) { dst = src; }
@@ -229,7 +229,7 @@ struct FieldCodec<Color> {
 
 template <>
 struct FieldCodec<Ref<GameObject>> {
-    static void load(Ref<GameObject>& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(Ref<GameObject>& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         if (j.is_null()) {
             dst.reset();
             return;
@@ -253,7 +253,7 @@ struct FieldCodec<Ref<GameObject>> {
 
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-    static void load(Ref<T>& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(Ref<T>& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         if (j.is_null()) {
             dst.reset();
             return;
@@ -282,7 +282,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 template <class A>
 struct AssetCodec {
-    static void load(std::shared_ptr<A>& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field,
+    static void load(std::shared_ptr<A>& dst, const FieldValue& j, LoadContext& ctx, const std::string& field,
                      std::shared_ptr<A> (*loader)(const std::string&)) {
         if (j.is_null()) {
             dst.reset();
@@ -299,21 +299,21 @@ struct AssetCodec {
 
 template <>
 struct FieldCodec<std::shared_ptr<Sprite>> {
-    static void load(std::shared_ptr<Sprite>& d, const nlohmann::json& j, LoadContext& c, const std::string& f) {
+    static void load(std::shared_ptr<Sprite>& d, const FieldValue& j, LoadContext& c, const std::string& f) {
         AssetCodec<Sprite>::load(d, j, c, f, &loadSpriteAsset);
     }
     static void copy(std::shared_ptr<Sprite>& d, const std::shared_ptr<Sprite>& s, CopyContext&) { d = s; }
 };
 template <>
 struct FieldCodec<std::shared_ptr<AudioClip>> {
-    static void load(std::shared_ptr<AudioClip>& d, const nlohmann::json& j, LoadContext& c, const std::string& f) {
+    static void load(std::shared_ptr<AudioClip>& d, const FieldValue& j, LoadContext& c, const std::string& f) {
         AssetCodec<AudioClip>::load(d, j, c, f, &loadClipAsset);
     }
     static void copy(std::shared_ptr<AudioClip>& d, const std::shared_ptr<AudioClip>& s, CopyContext&) { d = s; }
 };
 template <>
 struct FieldCodec<std::shared_ptr<Font>> {
-    static void load(std::shared_ptr<Font>& d, const nlohmann::json& j, LoadContext& c, const std::string& f) {
+    static void load(std::shared_ptr<Font>& d, const FieldValue& j, LoadContext& c, const std::string& f) {
         AssetCodec<Font>::load(d, j, c, f, &loadFontAsset);
     }
     static void copy(std::shared_ptr<Font>& d, const std::shared_ptr<Font>& s, CopyContext&) { d = s; }
@@ -321,7 +321,7 @@ struct FieldCodec<std::shared_ptr<Font>> {
 
 template <class V>
 struct FieldCodec<std::vector<V>> {
-    static void load(std::vector<V>& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(std::vector<V>& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         if (!j.is_array()) {
             ctx.error(field, "expected a list");
             return;
@@ -341,7 +341,7 @@ struct FieldCodec<std::vector<V>> {
 // In a scene file: [{"time": 0, "color": "#FF6B6B"}, ...] in increasing time.
 template <>
 struct FieldCodec<Gradient> {
-    static void load(Gradient& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+    static void load(Gradient& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
         if (!j.is_array()) {
             ctx.error(field, "expected a list of {\"time\", \"color\"} keys");
             return;
@@ -371,7 +371,7 @@ struct FieldCodec<Gradient> {
 
 template <>
 struct FieldCodec<SceneEvent> {
-    static void load(SceneEvent& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field);
+    static void load(SceneEvent& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
     static void copy(SceneEvent& dst, const SceneEvent& src, CopyContext& ctx);
 };
 

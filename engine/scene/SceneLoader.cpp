@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -158,7 +159,7 @@ GameObject* buildInto(World& world, const json& obj, GameObject* parent, FileLoa
                         ctx.error(key, "no such field");
                         continue;
                     }
-                    f->load(*comp, value, ctx);
+                    f->load(*comp, FieldValue(&value), ctx);
                 }
             }
     }

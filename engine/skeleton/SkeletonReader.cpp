@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonReader.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -144,7 +145,7 @@ void SkeletonReader::readSlot(const json& j, const std::string& place) {
     if (slot.bone < 0)
         return error(dot(place, "bone"), bone.is_string() ? "no bone named " + bone.get<std::string>() : "expected a bone name");
     checkFields(j, {"name", "bone", "attachment", "color", "x", "y", "rotation", "scaleX", "scaleY", "attachments"}, place);
-    if (j.contains("color") && !parseColor(j["color"], slot.color)) error(dot(place, "color"), "expected a colour \"#RRGGBBAA\"");
+    if (j.contains("color") && !parseColor(FieldValue(&j["color"]), slot.color)) error(dot(place, "color"), "expected a colour \"#RRGGBBAA\"");
 
     AttachmentData setup;
     readPlacement(j, setup, place);
@@ -279,7 +280,7 @@ void SkeletonReader::readSlotTimelines(const json& map, Animation& anim, const s
             std::string tlPlace = dot(where, tl.key());
             if (tl.key() == "color") {
                 SlotColorTimeline timeline{index, readKeys<Color>(tl.value(), tlPlace, [](const json& v, Color& out) {
-                                               return parseColor(v, out) ? "" : "expected a colour \"#RRGGBBAA\"";
+                                               return parseColor(FieldValue(&v), out) ? "" : "expected a colour \"#RRGGBBAA\"";
                                            })};
                 if (!timeline.keys.empty()) anim.colors.push_back(std::move(timeline));
             } else if (tl.key() == "attachment") {

@@ -116,7 +116,7 @@ Ease parseEase(const std::string& name, const std::string& where) {
     return Ease::OutQuad;
 }
 
-void FieldCodec<Ease>::load(Ease& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+void FieldCodec<Ease>::load(Ease& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
     if (j.is_string()) {
         if (!findEase(j.get<std::string>(), dst)) {
             dst = Ease::OutQuad;

@@ -31,7 +31,7 @@ const char* easeName(Ease ease);
 // Scene files may name an ease ("OutElastic") or give its number.
 template <>
 struct FieldCodec<Ease> {
-    static void load(Ease& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field);
+    static void load(Ease& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
     static void copy(Ease& dst, const Ease& src, CopyContext&) { dst = src; }
 };
 

@@ -252,11 +252,11 @@ void Tween::advance(float dt) {
     if (onUpdate_) onUpdate_();
 }
 
-void FieldCodec<LoopType>::load(LoopType& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field) {
+void FieldCodec<LoopType>::load(LoopType& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
     loadNamedEnum(dst, j, ctx, field, {"Restart", "Yoyo", "Incremental"});
 }
 
-void FieldCodec<RotateMode>::load(RotateMode& dst, const nlohmann::json& j, LoadContext& ctx,
+void FieldCodec<RotateMode>::load(RotateMode& dst, const FieldValue& j, LoadContext& ctx,
                                   const std::string& field) {
     loadNamedEnum(dst, j, ctx, field, {"Shortest", "Beyond360", "Add"});
 }

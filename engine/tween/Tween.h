@@ -152,12 +152,12 @@ private:
 // Scene files name a loop type ("Yoyo") or rotate mode ("Beyond360"), or give its number.
 template <>
 struct FieldCodec<LoopType> {
-    static void load(LoopType& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field);
+    static void load(LoopType& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
     static void copy(LoopType& dst, const LoopType& src, CopyContext&) { dst = src; }
 };
 template <>
 struct FieldCodec<RotateMode> {
-    static void load(RotateMode& dst, const nlohmann::json& j, LoadContext& ctx, const std::string& field);
+    static void load(RotateMode& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
     static void copy(RotateMode& dst, const RotateMode& src, CopyContext&) { dst = src; }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The records of the localized sound table ("multilanguage-sounds").
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

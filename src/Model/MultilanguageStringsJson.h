@@ -1,6 +1,6 @@
 #pragma once
 // The records of the localized string table ("multilanguage-strings").
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -10,7 +10,7 @@ TOYSHOP_REGISTER(ButtonWorld)
 namespace eng {
 template <>
 struct FieldCodec<ButtonWorld::TypeButtonWorld> {
-    static void load(ButtonWorld::TypeButtonWorld& dst, const nlohmann::json& j, LoadContext& ctx,
+    static void load(ButtonWorld::TypeButtonWorld& dst, const FieldValue& j, LoadContext& ctx,
                      const std::string& field) {
         loadNamedEnum(dst, j, ctx, field, {"None", "SpriteSwap", "ScaleAnimation", "SkeletalAnimation"});
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
 #include "engine/particles/ParticlePresets.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
 #include "engine/scene/Registry.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
 #include "engine/scene/SceneLoader.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "Model/MultilanguageManager.h"
 #include "Model/MultilanguageSounds.h"

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "GameTestSetup.h"
 #include "Helpers/TextPager.h"
 #include "LocalHttpsServer.h"
