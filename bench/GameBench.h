@@ -20,6 +20,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/SceneLoader.h"
 #include "minigames/rack/GameControllerCashRegister.h"
+#include "shell/ClassWideState.h"
 #include "shell/Game.h"
 #include "shell/GameData.h"
 
@@ -50,15 +51,7 @@ struct FrameCost {
 };
 
 // The game's class-wide state, as a new process has it: one process starts the game many times.
-inline void freshProcessState() {
-    ::Game::resetForTests();
-    GameData::resetForTests();
-    GameControllerCashRegister::resetForTests();
-    Model::MultilanguageManager::resetForTests();
-    Model::MultilanguageStrings::resetForTests();
-    Model::MultilanguageSounds::resetForTests();
-    Model::MusicManager::resetForTests();
-}
+inline void freshProcessState() { toyshop::resetClassWideState(); }
 
 // The main screen as the game starts it, 1920x1080, seed 0, settings in memory only.
 struct Game {

@@ -1,5 +1,7 @@
 // A scene file: parsed, built into a fresh world with every engine service and game component,
 // and run for a few frames so that what the components do with the loaded fields runs too.
+#include <nlohmann/json.hpp>
+
 #include "FuzzSupport.h"
 #include "Model/MultilanguageManager.h"
 #include "Model/MultilanguageSounds.h"
@@ -10,20 +12,13 @@
 #include "engine/platform/Engine.h"
 #include "engine/scene/SceneLoader.h"
 #include "minigames/rack/GameControllerCashRegister.h"
+#include "shell/ClassWideState.h"
 #include "shell/Game.h"
 #include "shell/GameData.h"
 
 namespace {
 
-void resetGame() {
-    Game::resetForTests();
-    GameData::resetForTests();
-    GameControllerCashRegister::resetForTests();
-    Model::MultilanguageManager::resetForTests();
-    Model::MultilanguageStrings::resetForTests();
-    Model::MultilanguageSounds::resetForTests();
-    Model::MusicManager::resetForTests();
-}
+void resetGame() { toyshop::resetClassWideState(); }
 
 }  // namespace
 

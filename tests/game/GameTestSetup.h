@@ -11,17 +11,10 @@
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
 #include "shell/GameData.h"
+#include "shell/ClassWideState.h"
 #include "shell/MainModel.h"
 
 inline void startGameWorld(eng::World&) {
-    GameControllerCashRegister::resetForTests();
-    Game::resetForTests();
-    MainModel::resetForTests();
-    GameData::resetForTests();
-    ButtonWorld::resetForTests();
-    Model::MultilanguageManager::resetForTests();
-    Model::MultilanguageStrings::resetForTests();
-    Model::MultilanguageSounds::resetForTests();
-    Model::MusicManager::resetForTests();
+    toyshop::resetClassWideState();
     eng::AudioLog::clear();
 }

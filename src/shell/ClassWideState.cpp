@@ -1,0 +1,27 @@
+#include "shell/ClassWideState.h"
+
+#include "Model/MultilanguageManager.h"
+#include "Model/MultilanguageSounds.h"
+#include "Model/MultilanguageStrings.h"
+#include "Model/MusicManager.h"
+#include "input/ButtonWorld.h"
+#include "minigames/rack/GameControllerCashRegister.h"
+#include "shell/Game.h"
+#include "shell/GameData.h"
+#include "shell/MainModel.h"
+
+namespace toyshop {
+
+void resetClassWideState() {
+    GameControllerCashRegister::resetForTests();
+    Game::resetForTests();
+    MainModel::resetForTests();
+    GameData::resetForTests();
+    ButtonWorld::resetForTests();
+    Model::MultilanguageManager::resetForTests();
+    Model::MultilanguageStrings::resetForTests();
+    Model::MultilanguageSounds::resetForTests();
+    Model::MusicManager::resetForTests();
+}
+
+}  // namespace toyshop
