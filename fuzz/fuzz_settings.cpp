@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string file = resources.path("settings.txt");
     {
         eng::Settings store(file);
-        if (parsed && store.values() != values) std::abort();
-        if (!parsed && !store.values().empty()) std::abort();
+        // A file beyond the size a settings file may have is refused unread.
+        bool fits = size <= eng::Settings::MAX_FILE_BYTES;
+        if (parsed && fits && store.values() != values) std::abort();
+        if ((!parsed || !fits) && !store.values().empty()) std::abort();
         store.set("fuzz_written", 1);
     }
     eng::Settings reread(file);
