@@ -79,7 +79,8 @@ bool readVec3(const json& j, Vec3& out, bool uniformAllowed) {
     return true;
 }
 
-GameObject* buildInto(World& world, const json& obj, GameObject* parent, FileLoadContext& ctx, int depth = 1) {
+// One object of a description with its fields and components; its children are left to buildInto.
+GameObject* buildOne(World& world, const json& obj, GameObject* parent, FileLoadContext& ctx) {
     std::string parentPath = parent ? parent->path() + "/" : "";
     if (!obj.is_object()) {
         ctx.at(parentPath + "?", "");
@@ -163,19 +164,40 @@ GameObject* buildInto(World& world, const json& obj, GameObject* parent, FileLoa
                 }
             }
     }
-    if (obj.contains("children")) {
-        const json& ch = obj["children"];
+    return go;
+}
+
+// Builds a description and everything below it, in file order, without recursion: a file may
+// nest as deep as it likes without taking the stack with it.
+GameObject* buildInto(World& world, const json& top, GameObject* parent, FileLoadContext& ctx) {
+    struct Pending {
+        const json* obj;
+        GameObject* parent;
+        int depth;
+    };
+    std::vector<Pending> todo{{&top, parent, 1}};
+    GameObject* built = nullptr;
+    bool first = true;
+    while (!todo.empty()) {
+        Pending p = todo.back();
+        todo.pop_back();
+        GameObject* go = buildOne(world, *p.obj, p.parent, ctx);
+        if (first) built = go;
+        first = false;
+        if (!go || !p.obj->contains("children")) continue;
+        const json& ch = (*p.obj)["children"];
         if (!ch.is_array()) {
             ctx.at(go->path(), "");
             ctx.error("children", "expected a list");
-        } else if (depth >= SceneLoader::MAX_DEPTH && !ch.empty()) {
+        } else if (p.depth >= SceneLoader::MAX_DEPTH && !ch.empty()) {
             ctx.at(go->path(), "");
             ctx.error("children", "nested deeper than " + std::to_string(SceneLoader::MAX_DEPTH) +
                                       " levels; the deeper objects are left out");
-        } else
-            for (auto& c : ch) buildInto(world, c, go, ctx, depth + 1);
+        } else {
+            for (auto it = ch.rbegin(); it != ch.rend(); ++it) todo.push_back({&*it, go, p.depth + 1});
+        }
     }
-    return go;
+    return built;
 }
 
 }  // namespace
