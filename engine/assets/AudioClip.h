@@ -4,12 +4,19 @@
 
 namespace eng {
 
-// A decoded sound; the backend keeps its own data behind `data`.
+// A decoded sound; the backend keeps its own data behind `data`. A long clip (music) is not
+// decoded at all: `data` then holds an open stream that is decoded while it plays.
 struct AudioClip {
+    // Clips longer than this are streamed from their file instead of decoded whole.
+    static constexpr float STREAM_SECONDS = 20.0f;
+
     std::string name;  // resource path as asked for
     std::string file;
     float length = 0;  // seconds
     std::shared_ptr<void> data;
+    bool streamed = false;
+
+    bool isLong() const { return length > STREAM_SECONDS; }
 };
 
 // Decodes clips as the assets load them: the real sound device registers itself while it is

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/AudioClip.h"
@@ -14,11 +17,17 @@ namespace eng {
 namespace {
 constexpr int FREQUENCY = 44100;
 constexpr int CHANNELS = 32;  // every touch answers with sound; several overlap
+// Decoded samples kept for the short clips: about 24 s of sound, a few minutes of play's worth of
+// voices and effects, so the clips of the moment are decoded once.
+constexpr size_t DECODED_BUDGET = 4u << 20;
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 // Voices are SDL_mixer channels; a voice id stays valid only while its channel still plays it,
-// so a finished voice never stops or turns down whatever the channel plays next.
+// so a finished voice never stops or turns down whatever the channel plays next. A long clip
+// (the music) plays on SDL_mixer's one music stream, decoded a little at a time as it plays, so
+// a minute of music costs a file handle and a decoder instead of ten megabytes of samples; a
+// second long clip started takes the stream over.
 class MixerAudio : public AudioDevice {
 public:
     MixerAudio() : owners_(CHANNELS, 0) {
@@ -28,29 +37,27 @@ public:
     ~MixerAudio() override {
         if (ClipDecoder::active() == this) ClipDecoder::setActive(nullptr);
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        cache_.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    // A short clip whose length the headers gave is decoded when it first plays; one without a
+    // length is decoded now, which also tells whether it can be read at all.
     bool prepare(AudioClip& clip) override {
         if (clip.data) return true;
         if (clip.file.empty()) return false;
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(clip.file.c_str(), "rb"), 1);
-        if (!chunk) {
-            Log::warning("clip " + clip.name + ": " + clip.file + ": cannot be decoded: " + Mix_GetError());
-            return false;
-        }
-        clip.data = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
-        int bytesPerSample = SDL_AUDIO_BITSIZE(format_) / 8;
-        double perSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample;
-        if (perSecond > 0) clip.length = static_cast<float>(chunk->alen / perSecond);
-        return true;
+        if (clip.isLong()) return openStream(clip);
+        return clip.length > 0 || decoded(clip);
     }
 
     int play(AudioClip& clip, bool loop, float volume) override {
         if (!prepare(clip)) return 0;
-        auto* chunk = static_cast<Mix_Chunk*>(clip.data.get());
+        if (clip.streamed) return playStream(clip, loop, volume);
+        Mix_Chunk* chunk = decoded(clip);
+        if (!chunk) return 0;
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) channel = stealOldest(chunk, loop);
         if (channel < 0 || channel >= CHANNELS) return 0;
@@ -71,24 +78,92 @@ public:
         }
     }
     void stop(int voice) override {
+        if (voice > 0 && voice == streamVoice_) {
+            Mix_HaltMusic();
+            streamVoice_ = 0;
+        }
         if (int ch = channelOf(voice); ch >= 0) {
             Mix_HaltChannel(ch);
             owners_[static_cast<size_t>(ch)] = 0;
         }
     }
     bool isPlaying(int voice) const override {
+        if (voice > 0 && voice == streamVoice_) return Mix_PlayingMusic();
         int ch = channelOf(voice);
         return ch >= 0 && Mix_Playing(ch);
     }
     void setVolume(int voice, float volume) override {
+        if (voice > 0 && voice == streamVoice_) Mix_VolumeMusic(mixVolume(volume));
         if (int ch = channelOf(voice); ch >= 0) Mix_Volume(ch, mixVolume(volume));
     }
     float voiceVolume(int voice) const override {
+        if (voice > 0 && voice == streamVoice_)
+            return Mix_PlayingMusic() ? static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME : 0.0f;
         int ch = channelOf(voice);
         return ch >= 0 && Mix_Playing(ch) ? static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME : 0.0f;
     }
 
 private:
+    struct Decoded {
+        std::string file;
+        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
+    };
+
+    // The clip's samples, decoded on first use and kept while the decoded clips fit the budget;
+    // past it the clips played longest ago (and not playing now) are let go. Null when the file
+    // cannot be decoded (logged each time it is asked for, as the clip asks only when played).
+    Mix_Chunk* decoded(AudioClip& clip) {
+        for (auto it = cache_.begin(); it != cache_.end(); ++it)
+            if (it->file == clip.file) {
+                cache_.splice(cache_.begin(), cache_, it);
+                return cache_.front().chunk.get();
+            }
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(clip.file.c_str(), "rb"), 1);
+        if (!chunk) {
+            Log::warning("clip " + clip.name + ": " + clip.file + ": cannot be decoded: " + Mix_GetError());
+            return nullptr;
+        }
+        int bytesPerSample = SDL_AUDIO_BITSIZE(format_) / 8;
+        double perSecond = static_cast<double>(frequency_) * channels_ * bytesPerSample;
+        if (perSecond > 0) clip.length = static_cast<float>(chunk->alen / perSecond);
+        cache_.push_front({clip.file, {chunk, Mix_FreeChunk}});
+        cachedBytes_ += chunk->alen;
+        trimCache();
+        return chunk;
+    }
+    void trimCache() {
+        for (auto it = std::prev(cache_.end()); cachedBytes_ > DECODED_BUDGET && it != cache_.begin();) {
+            auto here = it--;
+            if (playingAnywhere(here->chunk.get())) continue;
+            cachedBytes_ -= here->chunk->alen;
+            cache_.erase(here);
+        }
+    }
+    bool playingAnywhere(Mix_Chunk* chunk) const {
+        for (int ch = 0; ch < CHANNELS; ++ch)
+            if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+        return false;
+    }
+
+    bool openStream(AudioClip& clip) {
+        Mix_Music* music = Mix_LoadMUS(clip.file.c_str());
+        if (!music) {
+            Log::warning("clip " + clip.name + ": " + clip.file + ": cannot be streamed: " + Mix_GetError());
+            return false;
+        }
+        clip.data = std::shared_ptr<void>(music, [](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
+        clip.streamed = true;
+        return true;
+    }
+    int playStream(AudioClip& clip, bool loop, float volume) {
+        if (Mix_PlayMusic(static_cast<Mix_Music*>(clip.data.get()), loop ? -1 : 1) != 0) {
+            Log::warning("clip " + clip.name + ": cannot play: " + Mix_GetError());
+            return 0;
+        }
+        Mix_VolumeMusic(mixVolume(volume));
+        streamVoice_ = next_++;
+        return streamVoice_;
+    }
     int channelOf(int voice) const {
         if (voice <= 0) return -1;
         auto it = std::find(owners_.begin(), owners_.end(), voice);
@@ -102,7 +177,10 @@ private:
         return Mix_PlayChannel(ch, chunk, loop ? -1 : 0);
     }
 
+    std::list<Decoded> cache_;  // most recently played first
+    size_t cachedBytes_ = 0;
     std::vector<int> owners_;  // voice id playing on each channel
+    int streamVoice_ = 0;      // voice id of the music stream while it is ours
     int next_ = 1;
     int frequency_ = FREQUENCY;
     Uint16 format_ = AUDIO_S16SYS;

@@ -184,3 +184,46 @@ TEST_F(AudioLengthTest, MixerDecodesToTheLengthTheHeadersGive) {
     EXPECT_FALSE(device->isPlaying(v));
     EXPECT_EQ(device->play(junk, false, 1), 0);
 }
+
+// Music is streamed from its file, not decoded whole; only one stream plays, and the short clips
+// go on beside it on their channels.
+TEST_F(AudioLengthTest, LongClipsAreStreamedOneAtATimeBesideTheShortOnes) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = makeMixerAudio();
+    if (!device) GTEST_SKIP() << "no dummy audio driver";
+    auto clipOf = [](const std::string& name, const std::string& file) {
+        AudioClip c{name, file, 0, nullptr};
+        std::string error;
+        c.length = AudioFileInfo::length(file, error).value_or(0);
+        return c;
+    };
+    std::string music = std::string(TOYSHOP_SOURCE_RESOURCES) + "/Model/music/";
+    AudioClip first = clipOf("default", music + "default.ogg");
+    AudioClip second = clipOf("checkout", music + "checkout.ogg");
+    AudioClip tone = clipOf("tone", (FIXTURES / "tone.ogg").string());
+    ASSERT_TRUE(first.isLong());
+    ASSERT_TRUE(device->prepare(first));
+    ASSERT_TRUE(device->prepare(tone));
+    EXPECT_TRUE(first.streamed);
+    EXPECT_FALSE(tone.streamed);
+    EXPECT_GT(first.length, AudioClip::STREAM_SECONDS) << "the length stays the one the headers give";
+
+    int a = device->play(first, true, 0.4f);
+    int t = device->play(tone, true, 1.0f);
+    EXPECT_TRUE(device->isPlaying(a));
+    EXPECT_TRUE(device->isPlaying(t));
+    EXPECT_NEAR(device->voiceVolume(a), 0.4f, 0.01f);
+    device->setVolume(a, 0.2f);
+    EXPECT_NEAR(device->voiceVolume(a), 0.2f, 0.01f);
+    EXPECT_NEAR(device->voiceVolume(t), 1.0f, 0.01f) << "the stream's volume is its own";
+
+    int b = device->play(second, true, 1.0f);
+    EXPECT_FALSE(device->isPlaying(a)) << "the second track took the stream over";
+    EXPECT_TRUE(device->isPlaying(b));
+    device->stop(a);  // a voice that ended stops nothing
+    EXPECT_TRUE(device->isPlaying(b));
+    device->stop(b);
+    EXPECT_FALSE(device->isPlaying(b));
+    EXPECT_TRUE(device->isPlaying(t));
+    device->stop(t);
+}
