@@ -6,9 +6,10 @@
 #include "TestWorld.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/TextLabel.h"
+#include "minigames/market/CashRegisterCalculator.h"
 #include "minigames/market/GameControllerMarket.h"
 
-using Operation = GameControllerMarket::Operation;
+using Operation = CashRegisterCalculator::Operation;
 
 // Opens and moves the cash drawer, which only the payment does in the game.
 struct GameControllerMarketProbe {
@@ -20,7 +21,41 @@ struct GameControllerMarketProbe {
 
 namespace {
 
+// Digits, "." and the operator keys = + - * / as the child presses them.
+int keyOf(char k) {
+    switch (k) {
+        case '.': return 10;
+        case '=': return 11;
+        case '+': return 12;
+        case '-': return 13;
+        case '*': return 14;
+        case '/': return 15;
+        default: return k - '0';
+    }
+}
+
+// The calculator alone, as a value: no world, no checkout.
 struct CashRegisterCalculatorTest : ::testing::Test {
+    CashRegisterCalculator calc;
+
+    void press(const std::string& keys) {
+        for (char k : keys) calc.pressKey(keyOf(k));
+    }
+    void addPrice(float p) {
+        calc.pressOperation(Operation::Addition);
+        calc.setNumber(p);
+        calc.pressOperation(Operation::Addition);
+    }
+    void payBill(float v) {
+        calc.pressOperation(Operation::Subtraction);
+        calc.setNumber(v);
+        calc.pressOperation(Operation::Subtraction);
+    }
+    const std::string& shown() const { return calc.display(); }
+};
+
+// The checkout's keypad: it clicks, locks while the drawer stands open and shows the calculator.
+struct CheckoutKeypadTest : ::testing::Test {
     TestWorld tw;
     GameControllerMarket* market = nullptr;
     eng::TextLabel* display = nullptr;
@@ -42,30 +77,8 @@ struct CashRegisterCalculatorTest : ::testing::Test {
         market->audioSourceKey = click;
         market->Init();
     }
-
-    // Digits, "." and the operator keys = + - * / as the child presses them.
     void press(const std::string& keys) {
-        for (char k : keys) {
-            switch (k) {
-                case '.': market->pressKey(10); break;
-                case '=': market->pressKey(11); break;
-                case '+': market->pressKey(12); break;
-                case '-': market->pressKey(13); break;
-                case '*': market->pressKey(14); break;
-                case '/': market->pressKey(15); break;
-                default: market->pressKey(k - '0'); break;
-            }
-        }
-    }
-    void addPrice(float p) {
-        market->pressOperation(Operation::Addition);
-        market->setNumber(p);
-        market->pressOperation(Operation::Addition);
-    }
-    void payBill(float v) {
-        market->pressOperation(Operation::Subtraction);
-        market->setNumber(v);
-        market->pressOperation(Operation::Subtraction);
+        for (char k : keys) market->pressKey(keyOf(k));
     }
     const std::string& shown() const { return display->getText(); }
     static int clicks() {
@@ -94,7 +107,7 @@ TEST_F(CashRegisterCalculatorTest, KeySequencesShowWhatTheRegisterComputes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        market->Init();
+        calc.reset();
         press(c.keys);
         EXPECT_EQ(shown(), c.display);
     }
@@ -102,9 +115,9 @@ TEST_F(CashRegisterCalculatorTest, KeySequencesShowWhatTheRegisterComputes) {
 
 TEST_F(CashRegisterCalculatorTest, ResultsWithCentsAreRoundedIntoTheNextOperand) {
     press("10/3=");
-    EXPECT_FLOAT_EQ(market->getDisplayValue(), 3.33f);
+    EXPECT_FLOAT_EQ(calc.displayValue(), 3.33f);
     press("*3=");
-    EXPECT_FLOAT_EQ(market->getDisplayValue(), 9.99f);
+    EXPECT_FLOAT_EQ(calc.displayValue(), 9.99f);
 }
 
 TEST_F(CashRegisterCalculatorTest, ScannedPricesAddUpAndBillsCountDown) {
@@ -121,7 +134,7 @@ TEST_F(CashRegisterCalculatorTest, ScannedPricesAddUpAndBillsCountDown) {
     payBill(5);
     EXPECT_EQ(shown(), "$5");  // from 0 nothing is computed
 
-    market->Init();
+    calc.reset();
     addPrice(0.25f);
     addPrice(0.5f);
     EXPECT_EQ(shown(), "$0.75");
@@ -131,25 +144,33 @@ TEST_F(CashRegisterCalculatorTest, WhatTheChildTypedCombinesWithScannedPrices) {
     press("7");
     addPrice(3);
     EXPECT_EQ(shown(), "$10");
-    market->Init();
+    calc.reset();
     press("7+2");
     addPrice(3);
     EXPECT_EQ(shown(), "$12");
 }
 
-TEST_F(CashRegisterCalculatorTest, ResetAndInitForgetThePendingOperation) {
+TEST_F(CashRegisterCalculatorTest, ResetForgetsThePendingOperation) {
     press("7+");
-    market->resetCashRegister();
+    calc.reset();
     EXPECT_EQ(shown(), "$0");
     press("5=");
     EXPECT_EQ(shown(), "$5");
-    press("+");
+}
+
+TEST_F(CheckoutKeypadTest, TheDisplayShowsTheCalculatorAndInitForgetsThePendingOperation) {
+    press("10/3=");
+    EXPECT_EQ(shown(), "$3.33");
+    EXPECT_FLOAT_EQ(market->getDisplayValue(), 3.33f);
+    market->resetCashRegister();
+    EXPECT_EQ(shown(), "$0");
+    press("5+");
     market->Init();
     press("4=");
     EXPECT_EQ(shown(), "$4");
 }
 
-TEST_F(CashRegisterCalculatorTest, EveryKeyClicksButAnOpenDrawerIgnoresThem) {
+TEST_F(CheckoutKeypadTest, EveryKeyClicksButAnOpenDrawerIgnoresThem) {
     press("12+");
     EXPECT_EQ(clicks(), 3);
     GameControllerMarketProbe::drawer(*market, true, false);
@@ -183,7 +204,7 @@ TEST(CashRegisterDisplayForms, PlainFormUsesSevenSignificantDigits) {
         {12345678, "$1.234568E+07"},
         {0.00001f, "$1E-05"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GameControllerMarket::plainForm(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(CashRegisterCalculator::plainForm(c.value), c.text) << c.value;
 }
 
 TEST(CashRegisterDisplayForms, TwoDecimalFormRoundsHalfAwayFromZero) {
@@ -196,5 +217,5 @@ TEST(CashRegisterDisplayForms, TwoDecimalFormRoundsHalfAwayFromZero) {
         {0.994f, "0.99"},   {0.995f, "1.00"}, {9.999f, "10.00"}, {999, "999.00"},    {0, "0.00"},
         {12.345f, "12.35"}, {0.001f, "0.00"}, {0.005f, "0.01"},  {-0.125f, "-0.13"}, {-0.001f, "0.00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GameControllerMarket::twoDecimals(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(CashRegisterCalculator::twoDecimals(c.value), c.text) << c.value;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "minigames/market/Bills.h"
+#include "minigames/market/CashRegisterCalculator.h"
 #include "minigames/market/FixedBills.h"
 #include "minigames/market/Scanner.h"
 #include "scenes/FadeLocalTransition.h"
@@ -22,14 +23,14 @@ class TouchHandler;
 
 // The checkout: a toy cash register at a shop counter. The items of the cart ride in on a belt,
 // the child scans them into the bag with the hand scanner, then pays the total with the bills of
-// a wallet, which jump into the cash drawer. The calculator behind the keypad and display lives
-// here too; scanning and paying drive it through the same operations as the keys.
+// a wallet, which jump into the cash drawer. The calculator behind the keypad and display is a
+// CashRegisterCalculator; scanning and paying drive it through the same operations as the keys.
 class GameControllerMarket : public MinigameBaseController {
 public:
     TOYSHOP_COMPONENT(GameControllerMarket)
     static void describe(eng::Fields<GameControllerMarket>& f);
 
-    enum class Operation : int { None = 0, Addition = 1, Subtraction = 2, Multiplication = 3, Division = 4 };
+    using Operation = CashRegisterCalculator::Operation;
 
     static constexpr float BOX_POS_Y = -1.06f;
 
@@ -76,19 +77,15 @@ public:
 
 private:
     Ref<TouchHandler> touchHandler;
-    Operation actualOperation = Operation::None;
     eng::RaycastHit2D touchOn;
     Vec3 scannerOriginPosition;
     Vec3 creditCardOriginPosition;
-    float displayValue = 0;
-    float lastValue = 0;
+    // The keypad's arithmetic and the display's text; the register shows what it says.
+    CashRegisterCalculator calculator;
     float originalValue = 0;
     // What is left to pay in the payment phase: the scanned total less the bills paid. The
     // keypad can change the display, never this.
     float amountDue = 0;
-    // 0 integer part; 1 point pressed, no decimal yet; 2 one decimal; 3 two decimals (full).
-    int decimalCounter = 0;
-    bool isOperation = false;
     bool boxIsOpen = false;
     bool boxIsOping = false;
     int counterClothes = 0;
@@ -154,7 +151,8 @@ public:
     float doOperation(Operation operation) const;
     void resetCashRegister();
 
-    float getDisplayValue() const { return displayValue; }
+    float getDisplayValue() const { return calculator.displayValue(); }
+    const CashRegisterCalculator& getCalculator() const { return calculator; }
     float getOriginalValue() const { return originalValue; }
     int getCounterClothes() const { return counterClothes; }
     bool isBoxOpen() const { return boxIsOpen; }
@@ -172,7 +170,7 @@ public:
 private:
     friend struct GameControllerMarketProbe;  // tests open and move the drawer
 
-    void startNewOperand();
+    void showCalculator(int writesBefore);
     void show(const std::string& text);
 
     void arrive(GameObject* item);
