@@ -1,5 +1,7 @@
 #include "app/ScenarioRunner.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -387,7 +389,26 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
         dump();
         return true;
     }
+    if (cmd == "cost") {
+        cost(rest());
+        return true;
+    }
     return fail(lineNo, line, "a known command", "unknown command " + cmd);
+}
+
+// Process CPU time (every thread, the driver's included) per frame since the last cost line.
+void ScenarioRunner::cost(const std::string& label) {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    double cpu = seconds(u.ru_utime) + seconds(u.ru_stime);
+    long frame = engine_.world().frameCount();
+    if (costFrame_ >= 0 && frame > costFrame_)
+        std::printf("cost %s: %.2f ms of process CPU per frame over %ld frames\n", label.c_str(),
+                    (cpu - costCpu_) * 1000.0 / static_cast<double>(frame - costFrame_), frame - costFrame_);
+    std::fflush(stdout);
+    costCpu_ = cpu;
+    costFrame_ = frame;
 }
 
 }  // namespace toyshop

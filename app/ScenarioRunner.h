@@ -35,6 +35,7 @@ public:
     static std::optional<eng::Vec2> pressPoint(eng::GameObject* obj);
 
 private:
+    void cost(const std::string& label);
     static int numberOfWord(const std::string& word);
     bool execute(const std::string& line, int lineNo);
     void frames(int n);
@@ -53,6 +54,8 @@ private:
     eng::Platform& pf() const { return engine_.platform(); }
 
     eng::Engine& engine_;
+    double costCpu_ = 0;
+    long costFrame_ = -1;
     std::string file_;
     std::vector<std::string> lines_;
 };
