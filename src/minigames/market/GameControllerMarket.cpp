@@ -164,7 +164,9 @@ void GameControllerMarket::Init() {
     show(calculator.display());
     if (gameObjectCashBox) {
         Vec3 p = gameObjectCashBox->transform()->localPosition();
-        gameObjectCashBox->transform()->setLocalPosition({p.x, BOX_POS_Y, p.z});
+        // The scene places the drawer closed; that height is where it closes to from then on.
+        if (!boxClosedY) boxClosedY = p.y;
+        gameObjectCashBox->transform()->setLocalPosition({p.x, *boxClosedY, p.z});
     }
     if (gameObjectCreditCard) {
         gameObjectCreditCard->setActive(true);
@@ -433,7 +435,7 @@ void GameControllerMarket::openBox(bool onlyOpen) {
     auto& tweens = eng::Tweens::of(*world());
     if (boxIsOpen) {
         playAudioClip(audioClipCloseCashRegister);
-        tweens.moveLocalY(gameObjectCashBox.get(), BOX_POS_Y, BOX_SECONDS)->setEase(eng::Ease::InSine)->onComplete([self] {
+        tweens.moveLocalY(gameObjectCashBox.get(), boxClosedY.value_or(gameObjectCashBox->transform()->localPosition().y), BOX_SECONDS)->setEase(eng::Ease::InSine)->onComplete([self] {
             if (!self) return;
             if (self->cameraShake) self->cameraShake->initShake(SLAM_SHAKE_AMOUNT, SLAM_SHAKE_SECONDS);
             self->boxIsOpen = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,6 @@ public:
     static void describe(eng::Fields<GameControllerMarket>& f);
 
     using Operation = CashRegisterCalculator::Operation;
-
-    static constexpr float BOX_POS_Y = -1.06f;
 
 private:
     std::array<int, 6> billsValue{200, 100, 50, 20, 10, 5};
@@ -78,6 +77,8 @@ public:
 private:
     Ref<TouchHandler> touchHandler;
     eng::RaycastHit2D touchOn;
+    // The drawer's closed height, as the scene places it (read at the first Init).
+    std::optional<float> boxClosedY;
     Vec3 scannerOriginPosition;
     Vec3 creditCardOriginPosition;
     // The keypad's arithmetic and the display's text; the register shows what it says.
