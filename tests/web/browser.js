@@ -278,7 +278,10 @@ async function runDrag(browser, base, outDir) {
   const page = await Page.open(browser);
   await page.navigate(`${base}?fresh=${Date.now()}`);
   const firstFrame = await page.firstFrame();
-  console.log(`web: first frame drawn ${Math.round(firstFrame)} ms after the page began to load`);
+  const started = await page.eval('window.toyshopStarted');
+  const downloads = await page.eval("performance.getEntriesByType('resource').filter(e => /toyshop\\.(wasm|data)$/.test(e.name)).map(e => e.name.split('/').pop() + ' ' + Math.round(e.responseEnd)).join(', ')");
+  console.log(`web: first frame drawn ${Math.round(firstFrame)} ms after the page began to load ` +
+              `(downloads done: ${downloads} ms; the game started at ${Math.round(started)} ms)`);
   await sleep(4000);  // the rack fills its places
   const idleA = await page.screenshot();
   await sleep(1000);
