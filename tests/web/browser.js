@@ -3,7 +3,7 @@
 // test the browser build served on 127.0.0.1.
 //
 //   node tests/web/browser.js exit URL            the page's game run must exit with 0
-//   node tests/web/browser.js drag BASE OUTDIR    real mouse input: five garments dragged into the cart
+//   node tests/web/browser.js drag BASE OUTDIR    real input: five garments dragged into the cart, by finger and mouse
 //   node tests/web/browser.js settings BASE       the browser's language is kept, across a reload
 //
 // Every mode fails on a console error, an uncaught exception or a failed request, and prints the
@@ -158,6 +158,10 @@ class Page {
     return decodePng(png);
   }
 
+  touch(type, point) {
+    return this.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [] });
+  }
+
   mouse(type, x, y) {
     return this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1 });
   }
@@ -289,21 +293,34 @@ async function runDrag(browser, base, outDir) {
   const idle = changed(idleA, before, cart.rect);
 
   // Five garments, one after the other from the first place (refilled each time), into the
-  // cart: the rack celebrates and the checkout takes over the screen.
+  // cart: the first with a finger, the others with the mouse. Then the rack celebrates and the
+  // checkout takes over the screen.
   for (let n = 0; n < 5; n++) {
-    await page.mouse('mouseMoved', garment.x, garment.y);
-    await page.mouse('mousePressed', garment.x, garment.y);
     const steps = 20;
-    for (let i = 1; i <= steps; i++) {
-      await page.mouse('mouseMoved', garment.x + ((cart.x - garment.x) * i) / steps, garment.y + ((cart.y - garment.y) * i) / steps);
-      await sleep(20);
-    }
-    await page.mouse('mouseReleased', cart.x, cart.y);
+    const at = (i) => ({ x: garment.x + ((cart.x - garment.x) * i) / steps, y: garment.y + ((cart.y - garment.y) * i) / steps });
     if (n === 0) {
+      await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+      await page.touch('touchStart', garment);
+      for (let i = 1; i <= steps; i++) {
+        await page.touch('touchMove', at(i));
+        await sleep(20);
+      }
+      await page.touch('touchEnd', null);
+      await page.send('Emulation.setTouchEmulationEnabled', { enabled: false });
       await sleep(150);  // the garment on its way into the cart, which bounces
       const dropped = await page.screenshot(path.join(outDir, 'web-rack-drop.png'));
-      console.log(`web: right after the first drop the cart changed on ${(100 * changed(before, dropped, cart.rect)).toFixed(1)}% ` +
+      const moved = changed(before, dropped, cart.rect);
+      console.log(`web: right after the first garment dropped with a finger the cart changed on ${(100 * moved).toFixed(1)}% ` +
                   `of its pixels (idle: ${(100 * idle).toFixed(1)}%)`);
+      if (moved < 0.01 || moved < 4 * idle) throw new Error('the garment dragged with a finger did not land in the cart');
+    } else {
+      await page.mouse('mouseMoved', garment.x, garment.y);
+      await page.mouse('mousePressed', garment.x, garment.y);
+      for (let i = 1; i <= steps; i++) {
+        await page.mouse('mouseMoved', at(i).x, at(i).y);
+        await sleep(20);
+      }
+      await page.mouse('mouseReleased', cart.x, cart.y);
     }
     await sleep(1500);  // a new garment comes to the place
   }
@@ -314,8 +331,8 @@ async function runDrag(browser, base, outDir) {
     shown = changed(before, after, rack);
   }
   fs.writeFileSync(path.join(outDir, 'web-after-rack.png'), Buffer.from((await page.send('Page.captureScreenshot', { format: 'png' })).data, 'base64'));
-  console.log(`web: after five garments dragged with the mouse the rack's part of the screen changed on ${(100 * shown).toFixed(1)}%`);
-  if (shown < 0.5) throw new Error('five garments dragged into the cart with the mouse did not lead on to the checkout');
+  console.log(`web: after five garments dragged the rack's part of the screen changed on ${(100 * shown).toFixed(1)}%`);
+  if (shown < 0.5) throw new Error('five garments dragged into the cart did not lead on to the checkout');
   check(page, 'the game played with the mouse');
   return firstFrame;
 }
