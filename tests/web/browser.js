@@ -292,6 +292,9 @@ async function runDrag(browser, base, outDir) {
   const before = await page.screenshot(path.join(outDir, 'web-rack-before.png'));
   const idle = changed(idleA, before, cart.rect);
 
+  const audio = "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'";
+  const audioBefore = await page.eval(audio);
+
   // Five garments, one after the other from the first place (refilled each time), into the
   // cart: the first with a finger, the others with the mouse. Then the rack celebrates and the
   // checkout takes over the screen.
@@ -333,7 +336,18 @@ async function runDrag(browser, base, outDir) {
   fs.writeFileSync(path.join(outDir, 'web-after-rack.png'), Buffer.from((await page.send('Page.captureScreenshot', { format: 'png' })).data, 'base64'));
   console.log(`web: after five garments dragged the rack's part of the screen changed on ${(100 * shown).toFixed(1)}%`);
   if (shown < 0.5) throw new Error('five garments dragged into the cart did not lead on to the checkout');
-  check(page, 'the game played with the mouse');
+  const audioAfter = await page.eval(audio);
+  console.log(`web: sound ${audioBefore} before the first touch, ${audioAfter} after it`);
+  if (audioAfter !== 'running') throw new Error(`the sound did not start with the first touch (${audioAfter})`);
+
+  // The canvas follows the page: a 4:3 window.
+  await page.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 750, deviceScaleFactor: 1, mobile: false });
+  await sleep(1500);
+  const size = await page.eval("[Module.canvas.width, Module.canvas.height].join('x')");
+  await page.screenshot(path.join(outDir, 'web-checkout-4x3.png'));
+  console.log(`web: the page turned 1000x750, the canvas ${size}`);
+  if (size !== '1000x750') throw new Error(`the canvas did not follow the page (${size})`);
+  check(page, 'the game played with finger and mouse');
   return firstFrame;
 }
 
