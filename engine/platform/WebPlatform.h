@@ -16,6 +16,9 @@ public:
     static std::unique_ptr<WebPlatform> create(Options o);
 
     void present() override;
+    // The browser's display refresh paces the frames: a frame with nothing new waits for nothing
+    // (a wait here would hold the page's only thread).
+    void idle() override {}
     void runLoop(std::function<bool()> frame) override;
 
 private:
