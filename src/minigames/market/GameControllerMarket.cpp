@@ -178,7 +178,9 @@ void GameControllerMarket::Init() {
     if (wallet) {
         wallet->setActive(false);
         Vec3 p = wallet->transform()->position();
-        wallet->transform()->setPosition({WALLET_HIDDEN_X, p.y, 0});
+        // The scene places the wallet where it waits, out of sight; it goes back there each time.
+        if (!walletHiddenX) walletHiddenX = p.x;
+        wallet->transform()->setPosition({*walletHiddenX, p.y, 0});
     }
     walletIsOpen = false;
     if (camera) camera->transform()->setPosition(CAMERA_HOME);

@@ -79,6 +79,8 @@ private:
     eng::RaycastHit2D touchOn;
     // The drawer's closed height, as the scene places it (read at the first Init).
     std::optional<float> boxClosedY;
+    // Where the wallet waits out of sight, as the scene places it (read at the first Init).
+    std::optional<float> walletHiddenX;
     Vec3 scannerOriginPosition;
     Vec3 creditCardOriginPosition;
     // The keypad's arithmetic and the display's text; the register shows what it says.
@@ -108,7 +110,6 @@ public:
     static constexpr float ITEM_COUNTER_X = -4.3f;
     static constexpr float ITEM_RIDE_SECONDS = 1.0f;
     static constexpr float WALLET_X = -8.54f;
-    static constexpr float WALLET_HIDDEN_X = -8.0f;
     // Idle seconds before the hand shows how to pay (as long as the rack's hand waits).
     static constexpr float PAY_HINT_WAIT = 7.0f;
     static constexpr float KEYPAD_DIM = 0.7f;
