@@ -21,7 +21,29 @@ constexpr int CHANNELS = 32;  // every touch answers with sound; several overlap
 // voices and effects, so the clips of the moment are decoded once.
 constexpr size_t DECODED_BUDGET = 4u << 20;
 
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// Headroom: every sound plays at this share of its volume, so a beep, a spoken price and the
+// music at once stay below full scale (-7 dB).
+constexpr float MASTER_GAIN = 0.45f;
+// Above the knee the output bends smoothly towards full scale and never reaches it: what the
+// headroom does not hold is rounded off instead of clipped.
+constexpr float LIMITER_KNEE = 0.7f;
+
+int mixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MASTER_GAIN * MIX_MAX_VOLUME));
+}
+
+void softLimit(void*, Uint8* stream, int bytes) {
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    const int count = bytes / static_cast<int>(sizeof(Sint16));
+    constexpr float range = 1.0f - LIMITER_KNEE;
+    for (int i = 0; i < count; ++i) {
+        float x = static_cast<float>(samples[i]) / 32768.0f;
+        float a = std::fabs(x);
+        if (a <= LIMITER_KNEE) continue;
+        float y = LIMITER_KNEE + range * std::tanh((a - LIMITER_KNEE) / range);
+        samples[i] = static_cast<Sint16>(std::lround(std::copysign(y, x) * 32767.0f));
+    }
+}
 
 // Voices are SDL_mixer channels; a voice id stays valid only while its channel still plays it,
 // so a finished voice never stops or turns down whatever the channel plays next. A long clip
@@ -33,12 +55,15 @@ public:
     MixerAudio() : owners_(CHANNELS, 0) {
         Mix_AllocateChannels(CHANNELS);
         Mix_QuerySpec(&frequency_, &format_, &channels_);
+        if (format_ == AUDIO_S16SYS) Mix_SetPostMix(softLimit, nullptr);
+        else Log::warning("sound: the device mixes in another format than 16 bits; no limiter on the output");
     }
     ~MixerAudio() override {
         if (ClipDecoder::active() == this) ClipDecoder::setActive(nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         cache_.clear();
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -98,9 +123,11 @@ public:
     }
     float voiceVolume(int voice) const override {
         if (voice > 0 && voice == streamVoice_)
-            return Mix_PlayingMusic() ? static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME : 0.0f;
+            return Mix_PlayingMusic() ? std::min(1.0f, static_cast<float>(Mix_VolumeMusic(-1)) / (MASTER_GAIN * MIX_MAX_VOLUME))
+                                      : 0.0f;
         int ch = channelOf(voice);
-        return ch >= 0 && Mix_Playing(ch) ? static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME : 0.0f;
+        if (ch < 0 || !Mix_Playing(ch)) return 0.0f;
+        return std::min(1.0f, static_cast<float>(Mix_Volume(ch, -1)) / (MASTER_GAIN * MIX_MAX_VOLUME));
     }
 
 private:
