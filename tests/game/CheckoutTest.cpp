@@ -519,3 +519,28 @@ TEST_F(CheckoutTest, AfterSevenIdleSecondsTheHandCarriesAWalletBillToTheDrawer) 
     tw.seconds(8.0f);
     EXPECT_FALSE(hand->activeSelf());
 }
+
+TEST_F(CheckoutTest, TheSwipedCardGoesDownIntoTheRegistersSlotInFrontOfTheChild) {
+    enter({});
+    GameObject* card = market->gameObjectCreditCard.get();
+    auto* picture = card->getComponentInChildren<eng::SpriteRenderer>(true);
+    const int restOrder = picture->sortingOrder;
+    const float restAngle = card->transform()->localEulerAngles().z;
+    const Vec3 slot = market->cardSlot->transform()->position();
+    market->passCreditCard();
+    tw.frames(1);
+    EXPECT_EQ(picture->sortingOrder, Market::CARD_SWIPE_SORTING_ORDER);  // in front of the register
+    float highest = -1e9f;
+    while (card->activeSelf() && tw.world().time() < 5) {
+        tw.frames(1);
+        highest = std::max(highest, card->transform()->position().y);
+        EXPECT_NEAR(card->transform()->position().x, slot.x, 2.0f);
+    }
+    EXPECT_GT(highest, slot.y);  // it came over the slot and went down into it
+    EXPECT_TRUE(market->isBoxMoving() || market->isBoxOpen());
+    // Put away until it pops back on the counter, tilted and behind the register as before.
+    EXPECT_EQ(picture->sortingOrder, restOrder);
+    EXPECT_FLOAT_EQ(card->transform()->localEulerAngles().z, restAngle);
+    tw.seconds(2.5f);
+    EXPECT_TRUE(card->activeSelf());
+}

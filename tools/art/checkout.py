@@ -4,6 +4,8 @@ from svgkit import *
 
 REG = RED
 INK = OUTLINE
+# The window of the register picture drawn over a swiped card: x, y, width, height (px).
+CARD_SLOT_FRONT = (560, 210, 200, 100)
 
 
 def counter():
@@ -58,6 +60,10 @@ def register_body():
     for i, c in enumerate((YELLOW, GREEN, BLUE)):
         out.append(disc(600 + i * 50, 600, 14, c, sw=IW, hl=False))
     save('checkout/register_body.svg', 760, 720, '\n'.join(out))
+    # The register's face below the card slot's middle, drawn again over a swiped card: the card
+    # goes down into the slot and out of sight behind its lower lip.
+    x0, y0, w, h = CARD_SLOT_FRONT
+    save('checkout/card_slot_front.svg', w, h, g(out, 'translate(%d %d)' % (-x0, -y0)))
 
 
 KEYS = [('key_%d' % i, str(i), 'd') for i in range(10)] + [

@@ -4,8 +4,9 @@ scanner, the bag and the wallet.
 World units at the camera's start (0, 0): x -8.9 .. 8.9, y -5 .. 5. While the child pays the camera
 stands at (1.2, 0.11) and the wallet has taken the bag's place on the left.
 
-Sorting orders: counter 0, belt 1, drawer 2, drawer money 3, the last bill and coin paid 4, card 5,
-register 6, keys, drawer button and scanner holder 7, display 8, bag 9, items 10, bag front 11,
+Sorting orders: counter 0, belt 1, drawer 2, drawer money 3, the last bill and coin paid 4, card 5 (8
+while it is swiped), register 6, keys, drawer button and scanner holder 7, display 8, the card
+slot's lip 9, bag 9, items 10, bag front 11,
 bag sparkles 12, scanner 13, wallet 14, wallet money 30 and below (a held bill 40), a held drawer
 bill 20, the hand 30..31.
 """
@@ -54,7 +55,7 @@ TRAY_Y = 0.34  # the tray's middle, 26 px above the drawer picture's
 DRAWER_MONEY = [("bill_50", -2.96), ("coin_10", 3.69)]
 PAID_BILL = [0, TRAY_Y, 0]
 PAID_COIN = [2.2, TRAY_Y, 0]
-CARD = [7.95, -3.6, 0]  # on the counter's front; a swipe takes it behind the register
+CARD = [7.95, -3.6, 0]  # on the counter's front; a swipe takes it up into the register's card slot
 
 SCANNER = [0.55, COUNTER_TOP + 1.7, 0]
 SCANNER_SCALE = 0.7
@@ -112,8 +113,14 @@ def register():
         {"type": "ButtonWorld", "buttonType": "ScaleAnimation", "scale": 1.15, "time": 0.1,
          "onTouched": [action(CHECKOUT, "GameControllerMarket", "buttonOpenBox")]},
     ], position=DRAWER_BUTTON, scale=1.1)
-    return obj("Register", [sprite("checkout/register_body", 6)], [display, button] + keys, position=REGISTER,
-               scale=REGISTER_SCALE)
+    # The card reader's slot (x 575..725, y 190..230 px of the register picture, its middle at
+    # y 210), and the face below that middle drawn again over a swiped card (200 x 100 px at
+    # (560, 210)).
+    slot = obj("CardSlot", position=[(650 - 380) / 100.0, (360 - 210) / 100.0, 0])
+    lip = obj("CardSlotFront", [sprite("checkout/card_slot_front", 9)],
+              position=[(560 + 100 - 380) / 100.0, (360 - 210 - 50) / 100.0, 0])
+    return obj("Register", [sprite("checkout/register_body", 6)], [display, button, slot, lip] + keys,
+               position=REGISTER, scale=REGISTER_SCALE)
 
 
 def drawer():
@@ -210,6 +217,7 @@ def checkout():
         "audioSourceSecond": CHECKOUT + "/SecondSound",
         "audioSourceThird": CHECKOUT + "/ThirdSound",
         "audioSourceVoice": CHECKOUT + "/Voice",
+        "cardSlot": CHECKOUT + "/Register/CardSlot",
         "keys": [CHECKOUT + "/Register/Key_" + name[4:] for row in KEYPAD for name, _ in row],
     }
     return obj("Checkout", [{"type": "TouchHandler"}, source(), controller], [

@@ -40,6 +40,8 @@ constexpr float HAND_DELAY = 3.0f;
 
 const Vec3 CARD_READER{6.16f, -1.27f, 0};
 constexpr float CARD_SECONDS = 0.6f;
+constexpr float CARD_RISE_SHARE = 0.6f;      // of the swipe's time spent rising to the slot
+constexpr float CARD_SLOT_CLEARANCE = 0.05f;  // the card clears the slot's lip by this much
 constexpr float CARD_BACK_WAIT = 2.0f;
 constexpr float CARD_POP_SECONDS = 0.2f;
 
@@ -109,6 +111,7 @@ void GameControllerMarket::describe(eng::Fields<GameControllerMarket>& f) {
     f("audioSourceThird", &GameControllerMarket::audioSourceThird);
     f("audioSourceVoice", &GameControllerMarket::audioSourceVoice);
     f("keys", &GameControllerMarket::keys);
+    f("cardSlot", &GameControllerMarket::cardSlot);
     f.op("pressKey", &GameControllerMarket::pressKey);
     f.op("resetCashRegister", &GameControllerMarket::resetCashRegister);
     f.op("buttonOpenBox", &GameControllerMarket::buttonOpenBox);
@@ -126,6 +129,8 @@ void GameControllerMarket::start() {
         touchHandler->touchMoved.add(this, &GameControllerMarket::onTouchMoved);
         touchHandler->touchEnded.add(this, &GameControllerMarket::onTouchEnded);
     }
+    if (gameObjectCreditCard) creditCardOriginAngle = gameObjectCreditCard->transform()->localEulerAngles().z;
+    if (auto* picture = cardPicture()) creditCardSortingOrder = picture->sortingOrder;
     if (auto* carried = handCarried()) {
         handCarriedSprite = carried->sprite;
         handCarriedScale = carried->transform()->localScale();
@@ -242,8 +247,20 @@ void GameControllerMarket::putBackScanner() {
 void GameControllerMarket::putBackCard() {
     if (!gameObjectCreditCard) return;
     eng::Tweens::of(*world()).kill(gameObjectCreditCard.get());
-    gameObjectCreditCard->transform()->setPosition(creditCardOriginPosition);
+    restCard();
     gameObjectCreditCard->transform()->setLocalScale({1, 1, 0});
+}
+
+eng::SpriteRenderer* GameControllerMarket::cardPicture() const {
+    return gameObjectCreditCard ? gameObjectCreditCard->getComponentInChildren<eng::SpriteRenderer>(true) : nullptr;
+}
+
+// Back on the counter as it lay: its place, its tilt, behind the register again.
+void GameControllerMarket::restCard() {
+    GameObject* card = gameObjectCreditCard.get();
+    card->transform()->setPosition(creditCardOriginPosition);
+    card->transform()->setLocalEulerAngles({0, 0, creditCardOriginAngle});
+    if (auto* picture = cardPicture()) picture->sortingOrder = creditCardSortingOrder;
 }
 
 GameObject* GameControllerMarket::scannerHandle() const {
@@ -463,12 +480,36 @@ void GameControllerMarket::passCreditCard() {
     tweens.kill(card);
     card->transform()->setLocalScale({1, 1, 0});
     Ref<GameControllerMarket> self(this);
-    tweens.move(card, CARD_READER, CARD_SECONDS)->setEase(eng::Ease::InOutSine)->onComplete([self] {
+    auto swiped = [self] {
         if (!self || !self->gameObjectCreditCard) return;
         self->openBox(true);
         self->gameObjectCreditCard->setActive(false);
-        self->gameObjectCreditCard->transform()->setPosition(self->creditCardOriginPosition);
+        self->restCard();
         self->startSequence("resetCreditCard", &GameControllerMarket::resetCreditCard);
+    };
+    if (!cardSlot) {
+        tweens.move(card, CARD_READER, CARD_SECONDS)->setEase(eng::Ease::InOutSine)->onComplete(swiped);
+        return;
+    }
+    // In the same 0.6 s: up in front of the register, straightened and made slot-sized, then
+    // down through the slot, out of sight below its lip.
+    if (auto* picture = cardPicture()) picture->sortingOrder = CARD_SWIPE_SORTING_ORDER;
+    const Vec3 slot = flat(cardSlot->transform()->position());
+    const float half = cardPicture() && cardPicture()->sprite
+                           ? cardPicture()->sprite->worldHeight() * cardPicture()->transform()->lossyScale().y /
+                                 2 * CARD_SWIPE_SCALE
+                           : 0.35f;
+    const float rise = CARD_SECONDS * CARD_RISE_SHARE;
+    const Vec3 above{slot.x, slot.y + half + CARD_SLOT_CLEARANCE, 0};
+    const Vec3 inside{slot.x, slot.y - half - CARD_SLOT_CLEARANCE, 0};
+    tweens.scale(card, Vec3{CARD_SWIPE_SCALE, CARD_SWIPE_SCALE, 0}, rise)->setEase(eng::Ease::InOutSine);
+    tweens.rotateLocal(card, 0, rise)->setEase(eng::Ease::InOutSine);
+    Ref<GameObject> moving(card);
+    tweens.move(card, above, rise)->setEase(eng::Ease::InOutSine)->onComplete([moving, inside, rise, swiped] {
+        if (!moving) return;
+        eng::Tweens::of(*moving->world()).move(moving.get(), inside, CARD_SECONDS - rise)
+            ->setEase(eng::Ease::InSine)
+            ->onComplete(swiped);
     });
 }
 

@@ -71,6 +71,9 @@ public:
     Ref<eng::AudioSource> audioSourceSecond;
     Ref<eng::AudioSource> audioSourceThird;
     Ref<eng::AudioSource> audioSourceVoice;
+    // The middle of the card reader's slot on the register: a swiped card rises in front of the
+    // register and slides down into it (the register draws the slot's lower lip over the card).
+    Ref<GameObject> cardSlot;
     // The keypad's keys: they dim while the drawer stands open and typing counts for nothing.
     std::vector<Ref<GameObject>> keys;
 
@@ -101,6 +104,9 @@ private:
     // What the hand carries when it shows the scanning, kept while it shows the paying.
     std::shared_ptr<eng::Sprite> handCarriedSprite;
     Vec3 handCarriedScale{1, 1, 1};
+    // The card at rest: its tilt on the counter and the sorting order of its picture.
+    float creditCardOriginAngle = 0;
+    int creditCardSortingOrder = 0;
 
 public:
     // Where things go: the card's reader, the drawer's open height, the payment view.
@@ -113,6 +119,9 @@ public:
     // Idle seconds before the hand shows how to pay (as long as the rack's hand waits).
     static constexpr float PAY_HINT_WAIT = 7.0f;
     static constexpr float KEYPAD_DIM = 0.7f;
+    // The swiped card is drawn in front of the register at this order, at this size (it fits the slot).
+    static constexpr int CARD_SWIPE_SORTING_ORDER = 8;
+    static constexpr float CARD_SWIPE_SCALE = 0.7f;
 
     void Init() override;
     void Restart() override {}
@@ -185,6 +194,8 @@ private:
     void putBackScanner();
     void putBackCard();
     void hideHand();
+    eng::SpriteRenderer* cardPicture() const;
+    void restCard();
     eng::SpriteRenderer* handCarried() const;
     Bills* firstWalletBill() const;
     void lightKeypad(float light);
