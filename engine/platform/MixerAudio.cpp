@@ -123,8 +123,9 @@ public:
     }
     float voiceVolume(int voice) const override {
         if (voice > 0 && voice == streamVoice_)
-            return Mix_PlayingMusic() ? std::min(1.0f, static_cast<float>(Mix_VolumeMusic(-1)) / (MASTER_GAIN * MIX_MAX_VOLUME))
-                                      : 0.0f;
+            return Mix_PlayingMusic()
+                       ? std::min(1.0f, static_cast<float>(Mix_VolumeMusic(-1)) / (MASTER_GAIN * MIX_MAX_VOLUME))
+                       : 0.0f;
         int ch = channelOf(voice);
         if (ch < 0 || !Mix_Playing(ch)) return 0.0f;
         return std::min(1.0f, static_cast<float>(Mix_Volume(ch, -1)) / (MASTER_GAIN * MIX_MAX_VOLUME));
