@@ -35,7 +35,7 @@ std::string drawnScript() {
 // Runs the game on a script; its peak resident memory in MiB, or a negative number on failure.
 double peakMiB(const std::string& scriptFile) {
     std::string dataDir = (std::filesystem::temp_directory_path() / "toyshop_playthrough_data").string();
-    std::vector<std::string> args = {gameBinary, "--headless", "--script", scriptFile, "--data-dir", dataDir};
+    std::vector<std::string> args = {gameBinary, "--headless", "--scene", "Main", "--script", scriptFile, "--data-dir", dataDir};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -44,7 +44,7 @@ void ParticleSystem::describe(Fields<ParticleSystem>& f) {
     f("sprite", &ParticleSystem::sprite);
     f("spriteVariants", &ParticleSystem::spriteVariants);
     f("shape", &ParticleSystem::shape);
-    f("sortingLayer", &ParticleSystem::sortingLayer);
+    f.sortingLayer("sortingLayer", &ParticleSystem::sortingLayer);
     f("sortingOrder", &ParticleSystem::sortingOrder);
     f.op("play", &ParticleSystem::play);
     f.op("stop", &ParticleSystem::stop);

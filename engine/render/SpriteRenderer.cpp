@@ -13,7 +13,7 @@ void SpriteRenderer::describe(Fields<SpriteRenderer>& f) {
     f("color", &SpriteRenderer::color);
     f("flipX", &SpriteRenderer::flipX);
     f("flipY", &SpriteRenderer::flipY);
-    f("sortingLayer", &SpriteRenderer::sortingLayer);
+    f.sortingLayer("sortingLayer", &SpriteRenderer::sortingLayer);
     f("sortingOrder", &SpriteRenderer::sortingOrder);
 }
 

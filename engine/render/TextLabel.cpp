@@ -15,7 +15,7 @@ void TextLabel::describe(Fields<TextLabel>& f) {
     f("font", &TextLabel::font);
     f("size", &TextLabel::size);
     f("color", &TextLabel::color);
-    f("sortingLayer", &TextLabel::sortingLayer);
+    f.sortingLayer("sortingLayer", &TextLabel::sortingLayer);
     f("sortingOrder", &TextLabel::sortingOrder);
     f("plateColor", &TextLabel::plateColor);
     f("plateOutline", &TextLabel::plateOutline);

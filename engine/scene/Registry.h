@@ -10,6 +10,7 @@
 #include "engine/core/Gradient.h"
 #include "engine/scene/FieldValue.h"
 #include "engine/scene/SceneEvent.h"
+#include "engine/scene/SortingLayers.h"
 
 namespace eng {
 
@@ -92,6 +93,31 @@ public:
         };
         info.copy = [m](Component& dst, const Component& src, CopyContext& ctx) {
             FieldCodec<V>::copy(static_cast<C&>(dst).*m, static_cast<const C&>(src).*m, ctx);
+        };
+        type_.fields.push_back(std::move(info));
+    }
+
+    // A sorting layer, written in a scene file by name ("Effects") or by number.
+    template <class B>
+    void sortingLayer(const char* name, int B::*member) {
+        static_assert(std::is_base_of_v<B, C>);
+        int C::*m = static_cast<int C::*>(member);
+        FieldInfo info;
+        info.name = name;
+        std::string fieldName = name;
+        info.load = [m, fieldName](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            int& dst = static_cast<C&>(c).*m;
+            if (j.is_number_integer()) {
+                dst = j.get<int>();
+            } else if (j.is_string()) {
+                if (auto id = SortingLayers::id(j.get<std::string>())) dst = *id;
+                else ctx.error(fieldName, "no sorting layer named " + j.get<std::string>());
+            } else {
+                ctx.error(fieldName, "expected a sorting layer name or number");
+            }
+        };
+        info.copy = [m](Component& dst, const Component& src, CopyContext&) {
+            static_cast<C&>(dst).*m = static_cast<const C&>(src).*m;
         };
         type_.fields.push_back(std::move(info));
     }

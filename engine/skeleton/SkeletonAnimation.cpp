@@ -17,7 +17,7 @@ void SkeletonAnimation::describe(Fields<SkeletonAnimation>& f) {
     f("loop", &SkeletonAnimation::loop);
     f("timeScale", &SkeletonAnimation::timeScale);
     f("color", &SkeletonAnimation::color);
-    f("sortingLayer", &SkeletonAnimation::sortingLayer);
+    f.sortingLayer("sortingLayer", &SkeletonAnimation::sortingLayer);
     f("sortingOrder", &SkeletonAnimation::sortingOrder);
 }
 

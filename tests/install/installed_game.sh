@@ -9,8 +9,9 @@ trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 mkdir -p "$tmp/home/resources/Model/scenes"
 echo '{"objects": [' > "$tmp/home/resources/Model/scenes/Main.json"
+# From a cold start: the intro, the loading screen, then the rack.
 cat > "$tmp/script.txt" <<'SCRIPT'
-wait 1
+wait 10
 expect-active Game/Rack
 expect-text UI/RackPanel/Title Dress up!
 SCRIPT

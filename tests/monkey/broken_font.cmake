@@ -10,7 +10,7 @@ foreach(mode undrawn drawn)
     set(draw --draw-every 60)
   endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env "TOYSHOP_RESOURCES=${WORK}/resources"
-                          "${TOYSHOP}" --headless --monkey --seed 2 --seconds 20 ${draw} --data-dir "${WORK}/data-${mode}"
+                          "${TOYSHOP}" --headless --scene Main --monkey --seed 2 --seconds 20 ${draw} --data-dir "${WORK}/data-${mode}"
                   RESULT_VARIABLE code_${mode} OUTPUT_VARIABLE out_${mode} ERROR_VARIABLE err_${mode})
 endforeach()
 if(NOT code_undrawn EQUAL 0)

@@ -16,6 +16,7 @@ import scenery                # noqa: E402
 import checkout               # noqa: E402
 import effects                # noqa: E402
 import parents                # noqa: E402
+import intro                  # noqa: E402
 
 
 def clothes_and_toys():
@@ -36,6 +37,7 @@ def main():
     checkout.build()
     effects.build()
     parents.build()
+    intro.build()
     print('wrote %d sprites under %s' % (len(WRITTEN), ROOT))
 
 

@@ -511,8 +511,32 @@ def toy_7():
     return s * env(dur, attack=0.004, decay=0.3, release=0.15)
 
 
+def intro_jingle():
+    """The intro's tune: a rising marimba call as the sign lands, one bright note for each toy
+    that pops up (0.6 s on, 0.27 s apart), a toy-trumpet cadence and a glockenspiel twinkle
+    that carries on into the loading screen."""
+    parts = []
+    for k, n in enumerate(("C5", "E5", "G5", "C6")):
+        parts.append((0.1 * k, 0.5 * marimba(NOTE[n], 0.6)))
+    toys = ["E5", "G5", "A5", "G5", "C6", "A5", "G5", "E5"]
+    for k, n in enumerate(toys):
+        on = 0.6 + 0.27 * k
+        parts.append((on, 0.45 * xylophone(NOTE[n] * 2, 0.45)))
+        parts.append((on, 0.3 * kalimba(NOTE[n] / 2, 0.6)))
+    cad = 0.6 + 0.27 * len(toys) + 0.15
+    for n, d, a in (("G4", 0.0, 0.24), ("B4", 0.0, 0.24), ("D5", 0.0, 0.24)):
+        parts.append((cad + d, a * trumpet(NOTE[n], 0.35)))
+    for n in ("C5", "E5", "G5", "C6"):
+        parts.append((cad + 0.4, 0.26 * trumpet(NOTE[n], 1.1)))
+    parts.append((cad + 0.4, 0.3 * kalimba(NOTE["C3"], 1.2)))
+    for k, n in enumerate(("G6", "C7", "E7", "G7", "C8")):
+        parts.append((cad + 1.0 + 0.09 * k, 0.14 * glock(NOTE[n], 0.9, 0.3)))
+    s = mix(cad + 2.3, *parts)
+    return room(s, "intro", wet=0.2, tail=0.45)
+
+
 MAX_SECONDS = 1.2
-LONGER = {"cheer": 1.6, "conveyor_loop": None}
+LONGER = {"cheer": 1.6, "conveyor_loop": None, "intro_jingle": 5.6}
 
 
 def shape_length(x, max_s):
@@ -531,7 +555,7 @@ def shape_length(x, max_s):
 
 SOUNDS = ["key_click", "scanner_beep", "drawer_open", "drawer_close", "conveyor_loop",
           "pick_up", "drop", "cart_deposit", "cheer", "balloon_pop", "card_swipe",
-          "bill_take", "bill_deposit", "bill_drop", "garment_pop", "whoosh", "sparkle"] + \
+          "bill_take", "bill_deposit", "bill_drop", "garment_pop", "whoosh", "sparkle", "intro_jingle"] + \
          [f"toy_{i}" for i in range(8)]
 
 

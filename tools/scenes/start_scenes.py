@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes the scenes of the start and the scene list under resources/Model/scenes/:
+
+  Intro.json    the shop front: the awning pops down, the sign "Toy Shop" lands with the jingle,
+                the toys pop up one by one and bob; after 5.9 s the loading screen
+  Loading.json  a pulsing shopping bag while the main screen loads in the background
+  list.json     the scenes in order: Intro (0), Loading (1), Main (2)
+
+The intro goes to scene number 1 and the loading screen to number 2. Like the main screen, both
+fit the width of every screen; their art stays within y -4 .. 4, what a 21:9 screen shows.
+Sorting: the intro's art is on the Background layer behind the Default one, the sparkles on the
+Effects layer.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from common import *  # noqa: E402,F401
+
+SCENES = ["Intro", "Loading", "Main"]
+WALL = "#FFE9C7"
+TITLE_AT = 1.2  # the sign lands and the jingle starts
+TOY_X = [-7.7 + 2.2 * i for i in range(8)]
+
+
+def camera():
+    return obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": WALL},
+                               {"type": "ScaleWidthCamera", "targetWidth": 1780, "pixelsToUnits": 100}],
+               position=[0, 0, -10], tag="MainCamera")
+
+
+def pop(delay, duration=0.7, ease="OutElastic", bob=0.0, show=None, on_pop=None):
+    c = {"type": "IntroPop", "delay": delay, "duration": duration, "ease": ease, "bob": bob}
+    if show:
+        c["show"] = show
+    if on_pop:
+        c["onPop"] = on_pop
+    return c
+
+
+def sparkles(name, position, order=10):
+    # A one-shot burst: shown by its pop, it plays once and then removes itself.
+    return obj(name, [{"type": "ParticleSystem", "playOnAwake": True, "sortingLayer": "Effects", "sortingOrder": order},
+                      {"type": "ParticleLook", "preset": "sparkles"},
+                      {"type": "AutoDestroyParticleSystem"}], position=position, active=False)
+
+
+def intro():
+    toys = []
+    for i, x in enumerate(TOY_X):
+        at = TITLE_AT + 0.6 + 0.27 * i  # on the jingle's note for this toy
+        toys.append(obj("Toy%d" % i, [sprite("table/toy_%d" % i, 5),
+                                      pop(at, 0.6, "OutElastic", bob=0.12 if i % 2 else 0.09,
+                                          show="Shop/Sparkles%d" % i)],
+                        position=[x, -2.75, 0], scale=0.85))
+        toys.append(sparkles("Sparkles%d" % i, [x, -2.4, 0]))
+    title = obj("Title", [{"type": "TextLabel", "text": "Toy Shop", "font": "fonts/Andika-Bold", "size": 0.95,
+                           "color": "#3B2F4A", "sortingOrder": 3},
+                          pop(TITLE_AT, 0.8, "OutElastic", show="Shop/TitleSparkles",
+                              on_pop=[action("Jingle", "SoundTransition", "playSound")])],
+                  position=[0, 0.05, 0])
+    return {"objects": [
+        camera(),
+        # The jingle plays on into the loading screen, then its object goes.
+        obj("Jingle", [{"type": "SoundTransition", "sound": "sounds/intro_jingle"}]),
+        obj("Intro", [{"type": "Intro", "loadingSprite": "Shop/Loading"}]),
+        obj("Shop", [], [
+            obj("Spotlight", [sprite("intro/spotlight", -50), {"type": "SetSortingLayer", "MySortingLayer": "Background",
+                                                                 "MySortingOrderInLayer": 0}],
+                position=[0, 0.6, 0], scale=1.0),
+            obj("Awning", [sprite("intro/awning", 1), pop(0.3, 0.9, "OutBounce")], position=[0, 1.3, 0], scale=0.85),
+            title,
+            sparkles("TitleSparkles", [0, 0.3, 0], 12),
+        ] + toys + [
+            # Shown by no code; the scene may show it from an animation.
+            obj("Loading", [sprite("intro/loading_bag", 6)], position=[7.6, -3.3, 0], scale=0.4, active=False),
+        ]),
+    ]}
+
+
+def loading():
+    return {"objects": [
+        camera(),
+        obj("Loader", [{"type": "SceneLoader", "scene": 2, "loadingText": "Bag"}]),
+        obj("Bag", [sprite("intro/loading_bag", 5)], position=[0, 0, 0], scale=1.2),
+    ]}
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "Model", "scenes")
+    for name, doc in (("Intro", intro()), ("Loading", loading()), ("list", {"scenes": SCENES})):
+        with open(os.path.join(out, name + ".json"), "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
