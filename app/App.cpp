@@ -70,6 +70,9 @@ int runApp(int argc, char** argv) {
 
     auto& scenes = eng::SceneManager::of(engine.world());
     scenes.loadSceneList();
+    // In play the next scene loads on worker threads while the frames go on; a scripted run
+    // waits for it at the end of the frame, so it switches at the same frame every time.
+    scenes.setExactLoads(scripted);
     std::string first = !o.scene.empty() ? o.scene : (scenes.sceneNames().empty() ? "Main" : scenes.sceneNames().front());
     if (!scenes.loadSceneNow(first)) return 1;
 

@@ -110,8 +110,7 @@ const std::vector<std::string>& Assets::fontExtensions() {
 }
 
 std::optional<std::string> Assets::text(const std::string& path) {
-    auto it = texts_.find(path);
-    if (it != texts_.end()) return it->second;
+    if (auto hit = cached(texts_, path)) return *hit;
     std::optional<std::string> result;
     std::string file = resolve(path, textExtensions());
     if (!file.empty()) {
@@ -119,11 +118,11 @@ std::optional<std::string> Assets::text(const std::string& path) {
         result = readFileText(file, MAX_TEXT_BYTES, error);
         if (!result) Log::error("text " + file + ": " + error);
     }
-    texts_[path] = result;
-    return result;
+    return keep(texts_, path, std::move(result));
 }
 
 void Assets::clearCache() {
+    std::lock_guard<std::mutex> lock(mutex_);
     texts_.clear();
     sprites_.clear();
     clips_.clear();

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@ struct Font;
 // Resources addressed by path without extension under resources/. A path that does not start
 // with "Game/" or "Model/" is looked up under "Game/" first, then under "Model/". Every asset is
 // loaded once and shared.
+//
+// Any thread may ask for assets (a scene loading in the background reads, checks and decodes
+// its pictures and sounds ahead of the main thread). Each cache is looked up and filled under
+// one lock, while the file work itself runs outside it, so the main thread never waits for a
+// file another thread is reading; when two threads make the same asset at once the first one
+// kept is the one both get. setRoot and clearCache are for start-up and tests, with no load
+// running.
 class Assets {
 public:
     static Assets& instance();
@@ -54,11 +62,31 @@ public:
     static const std::vector<std::string>& fontExtensions();
 
 private:
+    template <class T>
+    std::optional<T> cached(const std::map<std::string, T>& cache, const std::string& path) const;
+    template <class T>
+    T keep(std::map<std::string, T>& cache, const std::string& path, T made);
+
+    mutable std::mutex mutex_;
     std::string root_;
     std::map<std::string, std::optional<std::string>> texts_;
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
     std::map<std::string, std::shared_ptr<Font>> fonts_;
 };
+
+template <class T>
+std::optional<T> Assets::cached(const std::map<std::string, T>& cache, const std::string& path) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = cache.find(path);
+    if (it == cache.end()) return std::nullopt;
+    return it->second;
+}
+
+template <class T>
+T Assets::keep(std::map<std::string, T>& cache, const std::string& path, T made) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cache.emplace(path, std::move(made)).first->second;
+}
 
 }  // namespace eng

@@ -95,8 +95,7 @@ bool readPngSize(const std::string& bytes, Sprite& s) {
 }  // namespace
 
 std::shared_ptr<Sprite> Assets::sprite(const std::string& path) {
-    auto it = sprites_.find(path);
-    if (it != sprites_.end()) return it->second;
+    if (auto hit = cached(sprites_, path)) return *hit;
     std::string file = resolve(path, spriteExtensions());
     std::shared_ptr<Sprite> s;
     if (!file.empty()) {
@@ -122,8 +121,7 @@ std::shared_ptr<Sprite> Assets::sprite(const std::string& path) {
                          (png ? ": not a PNG image" : ": the <svg> element gives no width, height or viewBox") +
                          "; it has no size");
     }
-    sprites_[path] = s;
-    return s;
+    return keep(sprites_, path, std::move(s));
 }
 
 namespace {
@@ -134,8 +132,7 @@ ClipDecoder* ClipDecoder::active() { return activeDecoder; }
 void ClipDecoder::setActive(ClipDecoder* decoder) { activeDecoder = decoder; }
 
 std::shared_ptr<AudioClip> Assets::clip(const std::string& path) {
-    auto it = clips_.find(path);
-    if (it != clips_.end()) return it->second;
+    if (auto hit = cached(clips_, path)) return *hit;
     std::string file = resolve(path, clipExtensions());
     std::shared_ptr<AudioClip> c;
     if (!file.empty()) {
@@ -147,13 +144,11 @@ std::shared_ptr<AudioClip> Assets::clip(const std::string& path) {
         if (!error.empty()) Log::warning("clip " + path + ": " + file + ": " + error);
         if (ClipDecoder* decoder = ClipDecoder::active()) decoder->prepare(*c);
     }
-    clips_[path] = c;
-    return c;
+    return keep(clips_, path, std::move(c));
 }
 
 std::shared_ptr<Font> Assets::font(const std::string& path) {
-    auto it = fonts_.find(path);
-    if (it != fonts_.end()) return it->second;
+    if (auto hit = cached(fonts_, path)) return *hit;
     std::string file = resolve(path, fontExtensions());
     std::shared_ptr<Font> f;
     if (!file.empty()) {
@@ -161,8 +156,7 @@ std::shared_ptr<Font> Assets::font(const std::string& path) {
         f->name = path;
         f->file = file;
     }
-    fonts_[path] = f;
-    return f;
+    return keep(fonts_, path, std::move(f));
 }
 
 }  // namespace eng

@@ -24,6 +24,9 @@ public:
     static int count(LogLevel level);
     static bool contains(const std::string& fragment, LogLevel atLeast = LogLevel::Debug);
     static void clear();
+    // Lines written on other threads are kept once the main thread writes or reads the log;
+    // this keeps them now.
+    static void flushPending();
     static void setEcho(bool on);
     static void setEchoLevel(LogLevel lowest);
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/BackgroundTasks.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
 
@@ -346,24 +347,70 @@ int SceneManager::sceneIndex(const std::string& name) const {
     return -1;
 }
 
-bool SceneManager::loadSceneNow(const std::string& name) {
+bool SceneManager::loadSceneNow(const std::string& name) { return switchTo(name, nullptr); }
+
+// doc: what a worker parsed already, else null to read and parse the file here.
+bool SceneManager::switchTo(const std::string& name, const json* prepared) {
     if (sceneIndex(name) < 0 && !Assets::instance().exists("scenes/" + name, {".json"})) {
         Log::error("scene " + name + ": no such scene; staying in " + (current_.empty() ? "nothing" : current_));
         return false;
     }
-    auto text = Assets::instance().text("scenes/" + name);
-    if (!text) {
-        Log::error("scene " + name + ": file scenes/" + name + ".json not found; staying in " + current_);
-        return false;
+    json parsed;
+    if (!prepared || prepared->is_null()) {
+        auto text = Assets::instance().text("scenes/" + name);
+        if (!text) {
+            Log::error("scene " + name + ": file scenes/" + name + ".json not found; staying in " + current_);
+            return false;
+        }
+        parsed = SceneLoader::parse(*text, name);
+        if (parsed.is_null()) return false;
+        prepared = &parsed;
     }
-    json doc = SceneLoader::parse(*text, name);
-    if (doc.is_null()) return false;
+    // A load done here replaces any still on its way.
+    finishLoads(false);
     world_.clearScene();
     current_ = name;
-    SceneLoader::build(world_, doc, name);
+    SceneLoader::build(world_, *prepared, name);
     auto listeners = loadedListeners_;
     for (auto& [id, fn] : listeners) fn(name);
     return true;
+}
+
+namespace {
+// Every resource a scene names, by the folder its path starts with, made ready ahead.
+void warmAssets(const json& j, const std::atomic<bool>& cancel) {
+    if (cancel.load()) return;
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        auto starts = [&s](const char* p) { return s.rfind(p, 0) == 0; };
+        if (starts("sprites/")) Assets::instance().sprite(s);
+        else if (starts("sounds/") || starts("music/") || starts("MultilangSounds/")) Assets::instance().clip(s);
+        else if (starts("fonts/")) Assets::instance().font(s);
+        else if (starts("skeletons/")) Assets::instance().text(s);
+    } else if (j.is_array() || j.is_object()) {
+        for (auto& v : j) warmAssets(v, cancel);
+    }
+}
+}  // namespace
+
+void SceneManager::prepare(Prepared& p, const std::string& name, const std::atomic<bool>& cancel) {
+    auto text = Assets::instance().text("scenes/" + name);
+    if (!text || cancel.load()) return;
+    // No log here: a broken file is parsed again on the main thread, which says what is wrong.
+    json doc = json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) return;
+    warmAssets(doc, cancel);
+    p.doc = std::move(doc);
+}
+
+void SceneManager::finishLoads(bool ok) {
+    auto all = std::move(loading_);
+    loading_.clear();
+    for (auto& l : all) {
+        l.op->progress = 1;
+        l.op->done = true;
+        l.op->failed = !ok;
+    }
 }
 
 int SceneManager::addLoadedListener(std::function<void(const std::string&)> fn) {
@@ -400,7 +447,23 @@ Operation SceneManager::loadSceneAsync(const std::string& name) {
         op->done = op->failed = true;
         return op;
     }
-    pending_.push_back({name, op});
+    auto prepared = std::make_shared<Prepared>();
+    auto* tasks = world_.findService<BackgroundTasks>();
+    if (!tasks) {
+        pending_.push_back({name, op});
+        return op;
+    }
+    auto done = std::make_shared<std::promise<void>>();
+    prepared->ready = done->get_future().share();
+    tasks->run([prepared, done, name](const std::atomic<bool>& cancel) {
+        try {
+            prepare(*prepared, name, cancel);
+        } catch (...) {
+            prepared->doc = nullptr;  // the switch reads the file again and says what is wrong
+        }
+        done->set_value();
+    });
+    loading_.push_back({name, op, prepared});
     return op;
 }
 
@@ -415,6 +478,23 @@ Operation SceneManager::loadSceneAsync(int index) {
 }
 
 void SceneManager::onEndOfFrame() {
+    if (!loading_.empty() && pending_.empty()) {
+        // Only the newest asynchronous load switches in, once its worker is done.
+        Loading& last = loading_.back();
+        if (exactLoads_) last.prepared->ready.wait();
+        if (last.prepared->ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        std::string name = last.name;
+        std::shared_ptr<Prepared> prepared = last.prepared;
+        auto ops = loading_;
+        bool ok = switchTo(name, &prepared->doc);
+        for (auto& l : ops) {
+            l.op->progress = 1;
+            l.op->done = true;
+            l.op->failed = !ok;
+        }
+        loading_.clear();
+        return;
+    }
     if (pending_.empty()) return;
     // Only the last request counts, as a later change replaces an earlier one.
     auto all = std::move(pending_);

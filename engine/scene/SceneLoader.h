@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,13 @@ GameObject* instantiate(GameObject* original, GameObject* parent, Vec3 worldPosi
 
 // The scene list and scene changes. A load asked for during a frame happens at its end, so no
 // component is torn down while it runs.
+//
+// An asynchronous load reads and parses the scene file and reads, checks and decodes the
+// pictures, sounds, fonts and skeleton files it names on a worker thread (BackgroundTasks) while
+// frames go on; the objects are built on the main thread, at the end of the first frame after
+// the worker has finished. Runs on the fixed clock (tests, scenarios) set exactLoads: the end of
+// the frame that asked then waits for the worker, so the switch comes at the same frame every
+// run.
 class SceneManager : public WorldService {
 public:
     explicit SceneManager(World& w);
@@ -56,6 +65,11 @@ public:
     // Loads right now; only safe outside a frame (start-up, tests).
     bool loadSceneNow(const std::string& name);
 
+    void setExactLoads(bool on) { exactLoads_ = on; }
+    bool exactLoads() const { return exactLoads_; }
+    // Asynchronous loads whose worker has not finished or whose scene has not switched in.
+    size_t loadsInProgress() const { return loading_.size(); }
+
     void onEndOfFrame() override;
 
     // Called after every scene load with the scene's name.
@@ -67,7 +81,23 @@ private:
         std::string name;
         Operation op;
     };
+    // What a worker made of a scene ahead of the switch.
+    struct Prepared {
+        nlohmann::json doc;  // null when the file is missing or broken (the switch says why)
+        std::shared_future<void> ready;
+    };
+    struct Loading {
+        std::string name;
+        Operation op;
+        std::shared_ptr<Prepared> prepared;
+    };
+    static void prepare(Prepared& p, const std::string& name, const std::atomic<bool>& cancel);
+    bool switchTo(const std::string& name, const nlohmann::json* doc);
+    void finishLoads(bool ok);
+
     World& world_;
+    bool exactLoads_ = true;
+    std::vector<Loading> loading_;
     std::vector<std::string> names_;
     std::string current_;
     std::vector<Pending> pending_;
