@@ -73,7 +73,11 @@ int runApp(int argc, char** argv) {
     // In play the next scene loads on worker threads while the frames go on; a scripted run
     // waits for it at the end of the frame, so it switches at the same frame every time.
     scenes.setExactLoads(scripted);
-    std::string first = !o.scene.empty() ? o.scene : (scenes.sceneNames().empty() ? "Main" : scenes.sceneNames().front());
+    // The monkey plays the main screen unless told otherwise; the game itself opens on the first
+    // scene of the list, the intro.
+    std::string first = !o.scene.empty() ? o.scene
+                        : o.monkey || scenes.sceneNames().empty() ? "Main"
+                                                                   : scenes.sceneNames().front();
     if (!scenes.loadSceneNow(first)) return 1;
 
     int code = 0;

@@ -105,7 +105,7 @@ public:
         FieldInfo info;
         info.name = name;
         std::string fieldName = name;
-        info.load = [m, fieldName](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        info.load = [m, fieldName](Component& c, const FieldValue& j, LoadContext& ctx) {
             int& dst = static_cast<C&>(c).*m;
             if (j.is_number_integer()) {
                 dst = j.get<int>();

@@ -347,6 +347,11 @@ int SceneManager::sceneIndex(const std::string& name) const {
     return -1;
 }
 
+struct SceneManager::Prepared {
+    json doc;  // null when the file is missing or broken (the switch reads it again and says why)
+    std::shared_future<void> ready;
+};
+
 bool SceneManager::loadSceneNow(const std::string& name) { return switchTo(name, nullptr); }
 
 // doc: what a worker parsed already, else null to read and parse the file here.

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -81,11 +82,8 @@ private:
         std::string name;
         Operation op;
     };
-    // What a worker made of a scene ahead of the switch.
-    struct Prepared {
-        nlohmann::json doc;  // null when the file is missing or broken (the switch says why)
-        std::shared_future<void> ready;
-    };
+    // What a worker made of a scene ahead of the switch (SceneLoader.cpp).
+    struct Prepared;
     struct Loading {
         std::string name;
         Operation op;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TempResources.h"
 #include "TestWorld.h"
 #include "engine/audio/AudioSource.h"
@@ -21,8 +23,8 @@ std::shared_ptr<eng::AudioClip> clip(const std::string& name, float length) {
 }
 
 struct SceneChangeTest : ::testing::Test {
-    TempResources res;
     TestWorld tw;
+    TempResources res;  // after the world, which points the assets at the shipped resources
     eng::SceneManager& scenes() { return eng::SceneManager::of(tw.world()); }
     void SetUp() override {
         res.write("Model/scenes/Next.json", R"({"objects": [{"name": "Arrived"}]})");

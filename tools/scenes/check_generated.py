@@ -17,6 +17,11 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = {
     "main_scene.py": "resources/Model/scenes/Main.json",
 }
+# Generators that write several files take the folder to write into instead.
+FOLDERS = {
+    "start_scenes.py": ["resources/Model/scenes/Intro.json", "resources/Model/scenes/Loading.json",
+                        "resources/Model/scenes/list.json"],
+}
 
 
 def main():
@@ -31,6 +36,19 @@ def main():
             elif not filecmp.cmp(out, ROOT / committed, shallow=False):
                 failed.append(f"{committed} differs from what tools/scenes/{script} writes: "
                               f"run python3 tools/scenes/{script} and commit both")
+        for script, committed in FOLDERS.items():
+            out = os.path.join(tmp, script)
+            os.makedirs(out)
+            run = subprocess.run([sys.executable, str(ROOT / "tools" / "scenes" / script), out],
+                                 capture_output=True, text=True)
+            if run.returncode != 0:
+                failed.append(f"{script}: exited {run.returncode}: {run.stderr.strip()}")
+                continue
+            for c in committed:
+                written = os.path.join(out, os.path.basename(c))
+                if not os.path.exists(written) or not filecmp.cmp(written, ROOT / c, shallow=False):
+                    failed.append(f"{c} differs from what tools/scenes/{script} writes: "
+                                  f"run python3 tools/scenes/{script} and commit both")
     for line in failed:
         print(line)
     return 1 if failed else 0

@@ -6,8 +6,8 @@
   Loading.json  a pulsing shopping bag while the main screen loads in the background
   list.json     the scenes in order: Intro (0), Loading (1), Main (2)
 
-The intro goes to scene number 1 and the loading screen to number 2. Like the main screen, both
-fit the width of every screen; their art stays within y -4 .. 4, what a 21:9 screen shows.
+The intro goes to scene number 1 and the loading screen to number 2. Both keep the main screen's
+camera, so their art is whole on every screen shape from 4:3 to 21:9.
 Sorting: the intro's art is on the Background layer behind the Default one, the sparkles on the
 Effects layer.
 """
@@ -26,8 +26,11 @@ TOY_X = [-7.7 + 2.2 * i for i in range(8)]
 
 
 def camera():
+    # The main screen's camera: the 1780 x 1000 design area stays whole on every shape and the
+    # wall carries on around it, so the art keeps its aspect with no bars.
     return obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": WALL},
-                               {"type": "ScaleWidthCamera", "targetWidth": 1780, "pixelsToUnits": 100}],
+                               {"type": "DesignAreaCamera", "targetWidth": 1780, "designHeight": 1000,
+                                "pixelsToUnits": 100, "widestAspect": 2.4}],
                position=[0, 0, -10], tag="MainCamera")
 
 
@@ -90,6 +93,7 @@ def loading():
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    # The folder to write into (tools/scenes/check_generated.py passes one of its own).
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "Model", "scenes")
     for name, doc in (("Intro", intro()), ("Loading", loading()), ("list", {"scenes": SCENES})):
         with open(os.path.join(out, name + ".json"), "w") as f:
