@@ -72,7 +72,8 @@ void AutoDestroyAudio::describe(eng::Fields<AutoDestroyAudio>& f) {
     f.op("destroy", &AutoDestroyAudio::destroy);
 }
 
-void AutoDestroyAudio::awake() {
+void AutoDestroyAudio::start() {
+    if (gameObjectAudio) return;  // played before its first frame
     GameObject* o = world()->createObject("none");
     gameObjectAudio = o;
     autoDestroyAudioObject = o->addComponent<AutoDestroyAudioObject>();
@@ -80,6 +81,7 @@ void AutoDestroyAudio::awake() {
 }
 
 void AutoDestroyAudio::Play() {
+    if (!gameObjectAudio && !autoDestroyAudioObject) start();
     if (autoDestroyAudioObject) autoDestroyAudioObject->Play();
 }
 

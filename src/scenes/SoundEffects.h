@@ -60,7 +60,7 @@ public:
     // Removes the sound object if it is still there.
     void destroy();
 
-    void awake() override;
+    void start() override;
     bool wantsUpdate() const override { return false; }
 };
 
