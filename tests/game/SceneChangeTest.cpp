@@ -203,12 +203,11 @@ TEST_F(SceneChangeTest, LoadScreenRunsOnHideRightAfterAskingForTheChange) {
     ls->onHide.addListener([&] { hidden = true; });
     tw.seconds(0.45f);
     EXPECT_FALSE(hidden);
-    tw.seconds(0.1f);
-    EXPECT_TRUE(hidden);
     ls->fade(0.5f);
     EXPECT_EQ(img->color.r, 1.0f);
     EXPECT_EQ(img->color.a, 0.5f);
-    tw.frames(2);
+    tw.seconds(0.1f);  // the logo's scene is replaced at the end of the frame that hid it
+    EXPECT_TRUE(hidden);
     EXPECT_EQ(scenes().currentScene(), "Next");
 }
 
