@@ -11,5 +11,5 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mix.raw" \
-    "$toyshop" --script "$src/tests/e2e/checkout.txt" --data-dir "$work/data"
+    "$toyshop" --scene Main --script "$src/tests/e2e/checkout.txt" --data-dir "$work/data"
 exec python3 "$src/tools/audio/mix_peak.py" "$work/mix.raw" --max-peak -1
