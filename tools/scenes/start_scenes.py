@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the scenes of the start and the scene list under resources/Model/scenes/:
 
-  Intro.json    the shop front: the awning pops down, the sign "Toy Shop" lands with the jingle,
+  Intro.json    the shop front: the awning from the first frame, the sign "Toy Shop" lands with the jingle,
                 the toys pop up one by one and bob; after 5.9 s the loading screen
   Loading.json  a pulsing shopping bag while the main screen loads in the background
   list.json     the scenes in order: Intro (0), Loading (1), Main (2)
@@ -73,7 +73,8 @@ def intro():
             obj("Spotlight", [sprite("intro/spotlight", -50), {"type": "SetSortingLayer", "MySortingLayer": "Background",
                                                                  "MySortingOrderInLayer": 0}],
                 position=[0, 0.6, 0], scale=1.0),
-            obj("Awning", [sprite("intro/awning", 1), pop(0.3, 0.9, "OutBounce")], position=[0, 1.3, 0], scale=0.85),
+            # The shop front is there from the first frame; the sign and the toys pop in.
+            obj("Awning", [sprite("intro/awning", 1)], position=[0, 1.3, 0], scale=0.85),
             title,
             sparkles("TitleSparkles", [0, 0.3, 0], 12),
         ] + toys + [
