@@ -27,6 +27,8 @@
 #include "minigames/table/GameControllerTable.h"
 #include "shell/Game.h"
 
+using eng::Vec2;
+
 namespace toyshop {
 
 using eng::RawPointerEvent;

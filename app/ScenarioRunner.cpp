@@ -20,6 +20,8 @@
 #include "engine/render/Renderable.h"
 #include "engine/ui/RectTransform.h"
 
+using eng::Vec2;
+
 namespace toyshop {
 
 using eng::RawPointerEvent;

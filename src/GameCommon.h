@@ -1,5 +1,6 @@
 #pragma once
-// The engine names the game uses everywhere.
+// The engine headers nearly every game component needs. Headers name engine types with
+// `eng::`; a .cpp may bring the names it uses in with `using eng::Vec2;` after its includes.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,11 +9,3 @@
 #include "engine/core/World.h"
 #include "engine/scene/Registry.h"
 
-using eng::Color;
-using eng::Component;
-using eng::GameObject;
-using eng::Ref;
-using eng::Sequence;
-using eng::Transform;
-using eng::Vec2;
-using eng::Vec3;

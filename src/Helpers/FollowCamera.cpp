@@ -4,6 +4,9 @@
 
 #include "engine/core/Transform.h"
 
+using eng::GameObject;
+using eng::Vec3;
+
 namespace Helpers {
 
 TOYSHOP_REGISTER(FollowCamera)

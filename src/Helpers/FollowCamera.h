@@ -5,12 +5,12 @@ namespace Helpers {
 
 // Follows a target with a smoothed motion and a look-ahead in the direction it moves sideways;
 // without a target it looks for the object tagged "Player" twice a second.
-class FollowCamera : public Component {
+class FollowCamera : public eng::Component {
 public:
     TOYSHOP_COMPONENT(FollowCamera)
     static void describe(eng::Fields<FollowCamera>& f);
 
-    Ref<GameObject> target;
+    eng::Ref<eng::GameObject> target;
     float damping = 1;
     float lookAheadFactor = 3;
     float lookAheadReturnSpeed = 0.5f;
@@ -19,9 +19,9 @@ public:
     bool follow = true;
 
     float offsetZ = 0;
-    Vec3 lastTargetPosition{0, 0, 0};
-    Vec3 currentVelocity{0, 0, 0};
-    Vec3 lookAheadPos{0, 0, 0};
+    eng::Vec3 lastTargetPosition{0, 0, 0};
+    eng::Vec3 currentVelocity{0, 0, 0};
+    eng::Vec3 lookAheadPos{0, 0, 0};
     float nextTimeToSearch = 0;
 
     void reset();

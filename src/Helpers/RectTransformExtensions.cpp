@@ -1,5 +1,7 @@
 #include "Helpers/RectTransformExtensions.h"
 
+using eng::Vec2;
+
 namespace Helpers {
 
 void RectTransformExtensions::SetDefaultScale(eng::RectTransform& trans) { trans.transform()->setLocalScale({1, 1, 1}); }

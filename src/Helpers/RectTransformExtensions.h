@@ -9,18 +9,18 @@ namespace Helpers {
 class RectTransformExtensions {
 public:
     static void SetDefaultScale(eng::RectTransform& trans);
-    static void SetPivotAndAnchors(eng::RectTransform& trans, Vec2 aVec);
-    static Vec2 GetSize(const eng::RectTransform& trans) { return trans.size(); }
+    static void SetPivotAndAnchors(eng::RectTransform& trans, eng::Vec2 aVec);
+    static eng::Vec2 GetSize(const eng::RectTransform& trans) { return trans.size(); }
     static float GetWidth(const eng::RectTransform& trans) { return trans.size().x; }
     static float GetHeight(const eng::RectTransform& trans) { return trans.size().y; }
-    static void SetPositionOfPivot(eng::RectTransform& trans, Vec2 newPos);
+    static void SetPositionOfPivot(eng::RectTransform& trans, eng::Vec2 newPos);
     // The named corner lands on newPos.
-    static void SetLeftBottomPosition(eng::RectTransform& trans, Vec2 newPos);
-    static void SetLeftTopPosition(eng::RectTransform& trans, Vec2 newPos);
-    static void SetRightBottomPosition(eng::RectTransform& trans, Vec2 newPos);
-    static void SetRightTopPosition(eng::RectTransform& trans, Vec2 newPos);
+    static void SetLeftBottomPosition(eng::RectTransform& trans, eng::Vec2 newPos);
+    static void SetLeftTopPosition(eng::RectTransform& trans, eng::Vec2 newPos);
+    static void SetRightBottomPosition(eng::RectTransform& trans, eng::Vec2 newPos);
+    static void SetRightTopPosition(eng::RectTransform& trans, eng::Vec2 newPos);
     // Grows or shrinks around the pivot; the anchors stay.
-    static void SetSize(eng::RectTransform& trans, Vec2 newSize);
+    static void SetSize(eng::RectTransform& trans, eng::Vec2 newSize);
     static void SetWidth(eng::RectTransform& trans, float newSize);
     static void SetHeight(eng::RectTransform& trans, float newSize);
 };

@@ -10,7 +10,7 @@ namespace Helpers {
 // Shows a long text on its object's label a page at a time: the text is wrapped at word
 // boundaries to `charsPerLine` and cut into pages of `linesPerPage`; previous and next (scene
 // operations, or the arrows' buttons) turn the pages, and `pageLabel` says "2 / 5".
-class TextPager : public Component {
+class TextPager : public eng::Component {
 public:
     TOYSHOP_COMPONENT(TextPager)
     // charsPerLine, linesPerPage, pageLabel, previousButton, nextButton; operations previous, next
@@ -18,9 +18,9 @@ public:
 
     int charsPerLine = 60;
     int linesPerPage = 12;
-    Ref<eng::UIText> pageLabel;
-    Ref<GameObject> previousButton;
-    Ref<GameObject> nextButton;
+    eng::Ref<eng::UIText> pageLabel;
+    eng::Ref<eng::GameObject> previousButton;
+    eng::Ref<eng::GameObject> nextButton;
 
     void setText(const std::string& text);
     void previous();

@@ -11,6 +11,9 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Platform.h"
 
+using eng::Color;
+using eng::Vec2;
+
 namespace Helpers {
 
 namespace {

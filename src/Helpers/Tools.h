@@ -19,7 +19,7 @@ public:
     // "#RRGGBB", "RRGGBB", "0xRRGGBB" or with a trailing alpha pair "#RRGGBBAA"; either letter case,
     // white space allowed around each pair. Throws std::invalid_argument for fewer than six
     // characters or a pair that is no hexadecimal byte.
-    static Color hexToColor(const std::string& hex);
+    static eng::Color hexToColor(const std::string& hex);
 
     // init, init +/- 1, ... up to but without end; empty for equal arguments.
     static std::vector<int> GenerateConsecutiveNumbers(int init, int end);
@@ -27,7 +27,7 @@ public:
     static void ShuffleNumbers(std::vector<int>& numbers);
 
     // Degrees from the x axis to vec2 - vec1, negative below it: -180 .. 180.
-    static float AngleBetweenVector2(Vec2 vec1, Vec2 vec2);
+    static float AngleBetweenVector2(eng::Vec2 vec1, eng::Vec2 vec2);
 
     // UTF-8 aware: the first character upper-cased (all of a one-character string).
     static std::string FirstLetterToUpper(const std::string& str);
@@ -36,7 +36,7 @@ public:
 
     // Whether segment p1-p2 crosses segment p3-p4; touching ends count, parallel segments never.
     // On success writes the crossing point; on failure leaves `intersection` as it was.
-    static bool lineIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4, Vec2& intersection);
+    static bool lineIntersection(eng::Vec2 p1, eng::Vec2 p2, eng::Vec2 p3, eng::Vec2 p4, eng::Vec2& intersection);
 
     // Whether an application with this id is installed (on the desktop: an ID.desktop entry).
     static bool checkPackageAppIsPresent(const std::string& package);

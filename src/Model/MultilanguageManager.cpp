@@ -10,6 +10,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
+using eng::GameObject;
+
 TOYSHOP_REGISTER_AS(Model::MultilanguageManager, MultilanguageManager)
 
 namespace Model {

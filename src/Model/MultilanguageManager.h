@@ -23,7 +23,7 @@ public:
 
 // Decides the language the game speaks, remembers it in the settings, reads the per-language
 // text table and keeps every localized label in step with the current language.
-class MultilanguageManager : public Component {
+class MultilanguageManager : public eng::Component {
 public:
     TOYSHOP_COMPONENT(MultilanguageManager)
 
@@ -42,13 +42,13 @@ private:
 
 public:
     static constexpr const char* LANG_KEY = "LENGUAGE";
-    std::vector<Ref<MultilanguageText>> multilanguageTexts;
+    std::vector<eng::Ref<MultilanguageText>> multilanguageTexts;
 
 private:
     std::vector<std::unordered_map<std::string, std::string>> data;
 
 public:
-    static inline Ref<MultilanguageManager> instance;
+    static inline eng::Ref<MultilanguageManager> instance;
     static inline bool initFlag = false;
 
     // Creates the manager on first call; an absent list means DEFAULT_LANGS.

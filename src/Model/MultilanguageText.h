@@ -9,15 +9,15 @@ namespace Model {
 
 // Fills the text label on its object with the text of `nameID` in the current language and
 // follows later language changes.
-class MultilanguageText : public Component {
+class MultilanguageText : public eng::Component {
 public:
     TOYSHOP_COMPONENT(MultilanguageText)
     static void describe(eng::Fields<MultilanguageText>& f);
 
 private:
     // The label it fills: the UI text on the object, else its world-space text.
-    Ref<eng::UIText> uiText;
-    Ref<eng::TextLabel> worldText;
+    eng::Ref<eng::UIText> uiText;
+    eng::Ref<eng::TextLabel> worldText;
 
 public:
     std::string nameID;

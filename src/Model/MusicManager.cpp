@@ -5,6 +5,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
+using eng::Sequence;
+
 TOYSHOP_REGISTER_AS(Model::MusicManager, MusicManager)
 
 namespace Model {

@@ -9,15 +9,15 @@ namespace Model {
 
 // The background music of the whole game: one looping audio source that survives scene changes,
 // fades in and out, switches tracks and remembers whether music is switched on.
-class MusicManager : public Component {
+class MusicManager : public eng::Component {
 public:
     TOYSHOP_COMPONENT(MusicManager)
     static void describe(eng::Fields<MusicManager>& f);
 
-    static inline Ref<MusicManager> instance;
+    static inline eng::Ref<MusicManager> instance;
     std::vector<std::shared_ptr<eng::AudioClip>> tracks;
     std::shared_ptr<eng::AudioClip> defaultTrack;
-    Ref<eng::AudioSource> sound;
+    eng::Ref<eng::AudioSource> sound;
     bool initStop = false;
     float volume = 1.0f;
 
@@ -33,7 +33,7 @@ public:
     void playTrack(int index, float fadeDuration);
     int totalTracks() const { return static_cast<int>(tracks.size()) + 1; }
     void mute(bool active);
-    using Component::enabled;
+    using eng::Component::enabled;
     // Stored in the settings: music stays off (or on) at the next start.
     void enabled(bool isEnabled);
     bool isEnabled() const;
@@ -42,8 +42,8 @@ public:
     bool wantsUpdate() const override { return false; }
 
 protected:
-    virtual Sequence fadeStop(float duration);
-    virtual Sequence fadePlay(float duration);
+    virtual eng::Sequence fadeStop(float duration);
+    virtual eng::Sequence fadePlay(float duration);
 
 private:
     void adopt();

@@ -5,6 +5,8 @@
 #include "Helpers/Tools.h"
 #include "Model/MultilanguageStrings.h"
 
+using eng::Color;
+
 TOYSHOP_REGISTER_AS(Model::ParentalControl, ParentalControl)
 
 namespace Model {

@@ -15,7 +15,7 @@ namespace Model {
 // secret codes of the registered actions; while the keys pressed can still begin a code, the
 // gate does not close for lack of tries. Solving it runs the completion callback and hides the
 // panel; running out of tries runs the close callback and hides it.
-class ParentalControl : public Component {
+class ParentalControl : public eng::Component {
 public:
     TOYSHOP_COMPONENT(ParentalControl)
     // modalLockPassTexts; operations openUnlockPanel, pressKeyUnlockPanel, closeUnlockPanel
@@ -34,10 +34,10 @@ private:
     int16_t blockPanelAttemps = 0;
 
 public:
-    std::vector<Ref<eng::UIText>> modalLockPassTexts;
+    std::vector<eng::Ref<eng::UIText>> modalLockPassTexts;
 
 private:
-    Ref<eng::AudioSource> audioSource;
+    eng::Ref<eng::AudioSource> audioSource;
     bool modalIsOpen = false;
     bool waitToSecretKey = false;
 

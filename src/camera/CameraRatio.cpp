@@ -4,6 +4,12 @@
 
 #include "engine/platform/Platform.h"
 
+using eng::Color;
+using eng::GameObject;
+using eng::Ref;
+using eng::Vec2;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(CameraRatio)
 
 float CameraRatio::wantedAspectRatio = 0;

@@ -4,15 +4,15 @@
 
 // Keeps a fixed picture aspect: the camera draws into a centred viewport and a background camera
 // paints the bars black. The last one created sets the shared state.
-class CameraRatio : public Component {
+class CameraRatio : public eng::Component {
 public:
     TOYSHOP_COMPONENT(CameraRatio)
     static void describe(eng::Fields<CameraRatio>& f);
 
     float _wantedAspectRatio = 1.7777778f;
     static float wantedAspectRatio;
-    static Ref<eng::Camera> cam;
-    static Ref<eng::Camera> backgroundCam;
+    static eng::Ref<eng::Camera> cam;
+    static eng::Ref<eng::Camera> backgroundCam;
 
     static void SetCamera();
 
@@ -23,9 +23,9 @@ public:
     static int yOffset();
     static eng::Rect screenRect();
     // A point given in screen pixels, made relative to the viewport's corner (depth kept).
-    static Vec3 mousePosition(Vec3 screenMouse);
+    static eng::Vec3 mousePosition(eng::Vec3 screenMouse);
     // A GUI point clamped to the viewport.
-    static Vec2 guiMousePosition(Vec2 guiMouse);
+    static eng::Vec2 guiMousePosition(eng::Vec2 guiMouse);
 
     void awake() override;
     bool wantsUpdate() const override { return false; }

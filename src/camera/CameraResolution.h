@@ -4,7 +4,7 @@
 
 // Keeps the camera's picture at 16:9 in a centred viewport, refitting whenever the screen size
 // changes. The bars stay black: the renderer paints every part of the screen no camera clears.
-class CameraResolution : public Component {
+class CameraResolution : public eng::Component {
 public:
     TOYSHOP_COMPONENT(CameraResolution)
     static constexpr float REFERENCE = 1.7777778f;

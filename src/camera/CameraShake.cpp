@@ -2,6 +2,9 @@
 
 #include "engine/core/Transform.h"
 
+using eng::Transform;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(CameraShake)
 
 void CameraShake::describe(eng::Fields<CameraShake>& f) {

@@ -3,16 +3,16 @@
 
 // Shakes its object (a camera) around where it stood for a while, then puts it back exactly.
 // Something else moving the camera meanwhile (a tween) moves the place it shakes around.
-class CameraShake : public Component {
+class CameraShake : public eng::Component {
 public:
     TOYSHOP_COMPONENT(CameraShake)
     static void describe(eng::Fields<CameraShake>& f);
 
-    Ref<GameObject> camTransform;  // the object whose transform shakes
+    eng::Ref<eng::GameObject> camTransform;  // the object whose transform shakes
     float shakeDuration = 0;
     float shakeAmount = 0.7f;
     float decreaseFactor = 1.0f;
-    Vec3 originalPos{0, 0, 0};
+    eng::Vec3 originalPos{0, 0, 0};
     bool shakeIsActive = false;
 
     void initShake();
@@ -22,5 +22,5 @@ public:
     void update() override;
 
 private:
-    Vec3 lastSet_{0, 0, 0};  // the local position the shake gave the camera last frame
+    eng::Vec3 lastSet_{0, 0, 0};  // the local position the shake gave the camera last frame
 };

@@ -5,6 +5,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 
+using eng::Component;
+using eng::Ref;
+
 void WidthFittingCamera::awake() { camera = getComponent<eng::Camera>(); }
 
 int WidthFittingCamera::screenWidth() const { return world()->platform() ? world()->platform()->screenWidth() : 1920; }

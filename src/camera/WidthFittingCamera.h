@@ -4,9 +4,9 @@
 
 // Shared plumbing of the cameras that fit an orthographic camera to the screen: the camera on
 // the same object, the screen size, and the smooth change of the design width.
-class WidthFittingCamera : public Component {
+class WidthFittingCamera : public eng::Component {
 public:
-    Ref<eng::Camera> camera;
+    eng::Ref<eng::Camera> camera;
 
     void awake() override;
     void update() override { fit(); }

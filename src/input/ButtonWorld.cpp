@@ -5,6 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 
+using eng::Sequence;
+using eng::Vec2;
+
 TOYSHOP_REGISTER(ButtonWorld)
 
 namespace eng {

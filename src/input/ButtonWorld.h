@@ -12,7 +12,7 @@
 // collider answers at once (click, sprite swap, scale pulse or a skeleton press animation) and
 // raises `onTouched` `time` seconds later. While a skeleton button runs its press, every world
 // button ignores presses, so a quick double tap on the keypad counts once.
-class ButtonWorld : public Component {
+class ButtonWorld : public eng::Component {
 public:
     TOYSHOP_COMPONENT(ButtonWorld)
     static void describe(eng::Fields<ButtonWorld>& f);
@@ -24,10 +24,10 @@ public:
     float time = 0.1f;
     std::shared_ptr<eng::Sprite> pressedSprite;
     eng::SceneEvent onTouched;
-    Vec3 originalScale{1, 1, 1};
-    Ref<eng::SpriteRenderer> spriteRenderer;
+    eng::Vec3 originalScale{1, 1, 1};
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
     std::shared_ptr<eng::Sprite> normalSprite;
-    Ref<eng::AudioSource> Audio;
+    eng::Ref<eng::AudioSource> Audio;
     static inline bool corrutineFinished = true;
 
     // The face a skeleton button shows in `faceSlot` of its skeleton (a key's digit).
@@ -39,7 +39,7 @@ public:
 
     static void resetForTests() { corrutineFinished = true; }
 
-    Sequence action();
+    eng::Sequence action();
     bool IsPointerOverUIObject() const;
 
     void start() override;

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneEvent.h"
 
 // Binds a press on the object's collider (mouse or finger) to actions set in the scene.
-class PointerDownEvent : public Component {
+class PointerDownEvent : public eng::Component {
 public:
     TOYSHOP_COMPONENT(PointerDownEvent)
     static void describe(eng::Fields<PointerDownEvent>& f) { f("onPointerDown", &PointerDownEvent::onPointerDownEvent); }

@@ -10,7 +10,7 @@ inline constexpr float MIN_TOUCH_SIZE = 1.12f;
 
 // A collider size in local units that covers the picture (local units too) and is at least
 // MIN_TOUCH_SIZE across in the world, under the object's world scale.
-inline Vec2 touchAreaFor(Vec2 picture, Vec3 worldScale) {
+inline eng::Vec2 touchAreaFor(eng::Vec2 picture, eng::Vec3 worldScale) {
     auto side = [](float local, float scale) {
         float s = std::fabs(scale);
         return s > 1e-6f ? std::max(local, MIN_TOUCH_SIZE / s) : local;

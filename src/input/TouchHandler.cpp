@@ -5,6 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
+using eng::GameObject;
+using eng::Ref;
+using eng::Vec2;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(TouchHandler)
 
 Ref<TouchHandler> TouchHandler::instance;

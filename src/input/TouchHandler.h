@@ -9,11 +9,11 @@
 // The per-scene touch dispatcher: every frame it turns the device's touches (and the mouse,
 // standing in for finger 10) into began, stationary, moved, ended and pressed events in world
 // units of the main camera. It does no hit test: receivers decide what a touch concerns.
-class TouchHandler : public Component {
+class TouchHandler : public eng::Component {
 public:
     TOYSHOP_COMPONENT(TouchHandler)
     static void describe(eng::Fields<TouchHandler>& f);
-    using TouchEventCallback = std::function<void(int touchFingerId, Vec2 touchPosition)>;
+    using TouchEventCallback = std::function<void(int touchFingerId, eng::Vec2 touchPosition)>;
 
     static constexpr int MOUSE_FINGER_ID = 10;
 
@@ -24,18 +24,18 @@ public:
     TouchEventCallback touchEndedCallback;
     TouchEventCallback touchPressedCallback;
     TouchHandlerInterface* touchHandlerInterface = nullptr;
-    Ref<Component> touchHandlerInterfaceOwner;
-    MulticastEvent<int, Vec2> touchBegan;
-    MulticastEvent<int, Vec2> touchStationary;
-    MulticastEvent<int, Vec2> touchMoved;
-    MulticastEvent<int, Vec2> touchEnded;
-    MulticastEvent<int, Vec2> touchPressed;
-    Vec3 lastTouchPosition{0, 0, 0};
+    eng::Ref<eng::Component> touchHandlerInterfaceOwner;
+    MulticastEvent<int, eng::Vec2> touchBegan;
+    MulticastEvent<int, eng::Vec2> touchStationary;
+    MulticastEvent<int, eng::Vec2> touchMoved;
+    MulticastEvent<int, eng::Vec2> touchEnded;
+    MulticastEvent<int, eng::Vec2> touchPressed;
+    eng::Vec3 lastTouchPosition{0, 0, 0};
     bool active = true;
     // Whether the mouse stands in for a finger; a touch-only device build never reads it.
     bool readMouse = true;
 
-    static Ref<TouchHandler> instance;
+    static eng::Ref<TouchHandler> instance;
     static void Init();
 
     void onTouchBegan(TouchEventCallback cb) { touchBeganCallback = std::move(cb); }
@@ -49,6 +49,6 @@ public:
     void update() override;
 
 private:
-    void HandleTouch(int touchFingerId, Vec2 touchPosition, eng::TouchPhase phase);
+    void HandleTouch(int touchFingerId, eng::Vec2 touchPosition, eng::TouchPhase phase);
     TouchHandlerInterface* target() const;
 };

@@ -5,9 +5,9 @@
 class TouchHandlerInterface {
 public:
     virtual ~TouchHandlerInterface() = default;
-    virtual void touchBegan(int fingerId, Vec2 position) = 0;
-    virtual void touchMoved(int fingerId, Vec2 position) = 0;
-    virtual void touchEnded(int fingerId, Vec2 position) = 0;
+    virtual void touchBegan(int fingerId, eng::Vec2 position) = 0;
+    virtual void touchMoved(int fingerId, eng::Vec2 position) = 0;
+    virtual void touchEnded(int fingerId, eng::Vec2 position) = 0;
     // The component behind the target, so a destroyed target counts as empty.
-    virtual Component* touchTargetComponent() = 0;
+    virtual eng::Component* touchTargetComponent() = 0;
 };

@@ -4,7 +4,7 @@
 // Starts the application-wide services, in their order, as soon as the first scene loads:
 // the language manager, then the sound and string tables. Later scenes that carry it again
 // change nothing, since each service starts only once.
-class AppStart : public Component {
+class AppStart : public eng::Component {
 public:
     TOYSHOP_COMPONENT(AppStart)
     // The language manager, then the sound and string tables.

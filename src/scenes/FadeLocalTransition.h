@@ -7,7 +7,7 @@
 
 // A full-screen curtain for changes within a scene: it closes, calls back while the screen is
 // covered, and opens again by itself.
-class FadeLocalTransition : public Component {
+class FadeLocalTransition : public eng::Component {
 public:
     TOYSHOP_COMPONENT(FadeLocalTransition)
     static void describe(eng::Fields<FadeLocalTransition>& f);

@@ -3,6 +3,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "scenes/Curtain.h"
 
+using eng::Ref;
+
 TOYSHOP_REGISTER(FadeTransition)
 
 void FadeTransition::describe(eng::Fields<FadeTransition>& f) {

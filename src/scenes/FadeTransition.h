@@ -8,7 +8,7 @@
 // A full-screen curtain for scene changes: it closes, survives the scene load behind it, opens
 // in the new scene and removes itself. With isLocal it stays in its scene and waits, covered,
 // until forceFadeIn.
-class FadeTransition : public Component {
+class FadeTransition : public eng::Component {
 public:
     TOYSHOP_COMPONENT(FadeTransition)
     static void describe(eng::Fields<FadeTransition>& f);

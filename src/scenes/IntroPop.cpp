@@ -3,6 +3,10 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
+using eng::GameObject;
+using eng::Ref;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(IntroPop)
 
 void IntroPop::describe(eng::Fields<IntroPop>& f) {

@@ -5,7 +5,7 @@
 
 // Gives the particle system on the same object one of the ready-made looks ("sparkles",
 // "confetti") when it is created, so scene files need not spell out every particle field.
-class ParticleLook : public Component {
+class ParticleLook : public eng::Component {
 public:
     TOYSHOP_COMPONENT(ParticleLook)
     static void describe(eng::Fields<ParticleLook>& f) { f("preset", &ParticleLook::preset); }

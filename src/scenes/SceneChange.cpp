@@ -6,6 +6,11 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 
+using eng::Color;
+using eng::GameObject;
+using eng::Ref;
+using eng::Sequence;
+
 TOYSHOP_REGISTER(ChangeScene)
 TOYSHOP_REGISTER(Intro)
 TOYSHOP_REGISTER(LoadIntro)

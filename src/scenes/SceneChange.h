@@ -17,7 +17,7 @@
 #include "engine/ui/UIImage.h"
 #include "scenes/FadeTransition.h"
 
-class ChangeScene : public Component {
+class ChangeScene : public eng::Component {
 public:
     TOYSHOP_COMPONENT(ChangeScene)
     // sceneName, runOnClick, hasFadeTransition, fade, beforeChange, sound; operation load
@@ -27,11 +27,11 @@ public:
     bool runOnClick = true;
     bool hasFadeTransition = false;
     // The curtain template in the scene; at start it points at this button's own copy.
-    Ref<GameObject> fade;
+    eng::Ref<eng::GameObject> fade;
     eng::SceneEvent beforeChange;
     std::shared_ptr<eng::AudioClip> sound;
-    Ref<eng::AudioSource> audio;
-    Ref<eng::UIButton> button;
+    eng::Ref<eng::AudioSource> audio;
+    eng::Ref<eng::UIButton> button;
 
     void load(const std::string& name);
     // Behind the curtain when there is one (the scene loads once it covers the screen), else now.
@@ -45,17 +45,17 @@ public:
 private:
     void LoadScene();
     void playClick();
-    Ref<FadeTransition> curtain_;
+    eng::Ref<FadeTransition> curtain_;
     bool broken_ = false;
 };
 
 // The intro: after its animation of ANIM_DURATION seconds, the next scene of the list.
-class Intro : public Component {
+class Intro : public eng::Component {
 public:
     TOYSHOP_COMPONENT(Intro)
     static void describe(eng::Fields<Intro>& f);  // loadingSprite
     static constexpr float ANIM_DURATION = 5.9f;
-    Ref<GameObject> loadingSprite;
+    eng::Ref<eng::GameObject> loadingSprite;
 
     void start() override;
     bool wantsUpdate() const override { return false; }
@@ -66,36 +66,36 @@ public:
 
 private:
     void showLoading();
-    Sequence changeScene();
+    eng::Sequence changeScene();
     static inline bool skipWaits_ = false;
 };
 
 // A loading screen that, after 4 s, shows "Loading" with dots that come and go while the scene
 // numbered `scene` loads in the background.
-class LoadIntro : public Component {
+class LoadIntro : public eng::Component {
 public:
     TOYSHOP_COMPONENT(LoadIntro)
     static void describe(eng::Fields<LoadIntro>& f);  // scene, LoadingText
     int scene = 0;
-    Ref<eng::TextLabel> LoadingText;
+    eng::Ref<eng::TextLabel> LoadingText;
 
     void start() override;
     bool wantsUpdate() const override { return false; }
 
 private:
-    Sequence LoadNewScene();
-    Sequence LoadingAnimation();
+    eng::Sequence LoadNewScene();
+    eng::Sequence LoadingAnimation();
 };
 
 // A loading screen whose sprite pulses (fades in for a second, out for the next) while the scene
 // numbered `scene` loads in the background.
-class SceneLoader : public Component {
+class SceneLoader : public eng::Component {
 public:
     TOYSHOP_COMPONENT(SceneLoader)
     static void describe(eng::Fields<SceneLoader>& f);  // scene, loadingText
     bool loadScene = true;
     int scene = 0;
-    Ref<eng::SpriteRenderer> loadingText;
+    eng::Ref<eng::SpriteRenderer> loadingText;
 
     // The pulse at t seconds: 0 at even seconds, 1 at odd ones.
     static float pulse(double t);
@@ -104,19 +104,19 @@ public:
     void update() override;
 
 private:
-    Sequence LoadNewScene();
+    eng::Sequence LoadNewScene();
 };
 
 // A logo screen: after half a second it asks its ChangeScene to load and runs onHide.
-class LoadScreen : public Component {
+class LoadScreen : public eng::Component {
 public:
     TOYSHOP_COMPONENT(LoadScreen)
     static void describe(eng::Fields<LoadScreen>& f);  // onHide
-    Color logoColor;
-    Ref<eng::UIImage> image;
+    eng::Color logoColor;
+    eng::Ref<eng::UIImage> image;
     eng::SceneEvent onHide;
-    std::vector<Ref<eng::UIImage>> imageChilds;
-    Ref<ChangeScene> changeScene;
+    std::vector<eng::Ref<eng::UIImage>> imageChilds;
+    eng::Ref<ChangeScene> changeScene;
 
     void start() override;
     bool wantsUpdate() const override { return false; }
@@ -124,18 +124,18 @@ public:
     void fade(float alpha);
 
 private:
-    Sequence hide();
+    eng::Sequence hide();
 };
 
 // A button that shows a panel.
-class OpenPanel : public Component {
+class OpenPanel : public eng::Component {
 public:
     TOYSHOP_COMPONENT(OpenPanel)
     static void describe(eng::Fields<OpenPanel>& f);  // panel, sound; operation ShowPanel
-    Ref<GameObject> panel;
+    eng::Ref<eng::GameObject> panel;
     std::shared_ptr<eng::AudioClip> sound;
-    Ref<eng::AudioSource> audio;
-    Ref<eng::UIButton> button;
+    eng::Ref<eng::AudioSource> audio;
+    eng::Ref<eng::UIButton> button;
 
     void ShowPanel();
     void start() override;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SortingLayers.h"
 
+using eng::GameObject;
+
 TOYSHOP_REGISTER(SoundTransition)
 TOYSHOP_REGISTER(AutoDestroyAudioObject)
 TOYSHOP_REGISTER(AutoDestroyAudio)

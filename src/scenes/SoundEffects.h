@@ -12,13 +12,13 @@
 #include "engine/render/Renderable.h"
 
 // A sound that goes on playing through the scene change it accompanies, then removes its object.
-class SoundTransition : public Component {
+class SoundTransition : public eng::Component {
 public:
     TOYSHOP_COMPONENT(SoundTransition)
     static void describe(eng::Fields<SoundTransition>& f);  // sound; operations playSound, setSound
 
     std::shared_ptr<eng::AudioClip> sound;
-    Ref<eng::AudioSource> soundSource;
+    eng::Ref<eng::AudioSource> soundSource;
     bool isInit = false;
 
     // A new source for the clip on this object; only the newest one is played and watched.
@@ -31,10 +31,10 @@ public:
 };
 
 // The separate object that plays an AutoDestroyAudio's clip, and removes itself once it is done.
-class AutoDestroyAudioObject : public Component {
+class AutoDestroyAudioObject : public eng::Component {
 public:
     TOYSHOP_COMPONENT(AutoDestroyAudioObject)
-    Ref<eng::AudioSource> audioSource;
+    eng::Ref<eng::AudioSource> audioSource;
     bool isPlay = false;
 
     // Gives the source the clip and names the object after it ("none" without one).
@@ -47,14 +47,14 @@ public:
 
 // A sound that plays on when the object that started it goes away: it plays on its own object at
 // the top of the scene, which ends with the scene.
-class AutoDestroyAudio : public Component {
+class AutoDestroyAudio : public eng::Component {
 public:
     TOYSHOP_COMPONENT(AutoDestroyAudio)
     static void describe(eng::Fields<AutoDestroyAudio>& f);  // audioClip; operations Play, destroy
 
     std::shared_ptr<eng::AudioClip> audioClip;
-    Ref<GameObject> gameObjectAudio;
-    Ref<AutoDestroyAudioObject> autoDestroyAudioObject;
+    eng::Ref<eng::GameObject> gameObjectAudio;
+    eng::Ref<AutoDestroyAudioObject> autoDestroyAudioObject;
 
     void Play();
     // Removes the sound object if it is still there.
@@ -68,7 +68,7 @@ namespace Helpers {
 
 // A one-shot effect: once its particle system has stopped playing, its object goes (and its
 // parent with it when DestroyParent is set).
-class AutoDestroyParticleSystem : public Component {
+class AutoDestroyParticleSystem : public eng::Component {
 public:
     TOYSHOP_COMPONENT(AutoDestroyParticleSystem)
     static void describe(eng::Fields<AutoDestroyParticleSystem>& f);  // DestroyParent
@@ -79,19 +79,19 @@ public:
     void update() override;
 
 protected:
-    Ref<eng::ParticleSystem> _particleSystem;
+    eng::Ref<eng::ParticleSystem> _particleSystem;
 };
 
 }  // namespace Helpers
 
 // Gives a renderer the sorting layer and order named in the scene.
-class SetSortingLayer : public Component {
+class SetSortingLayer : public eng::Component {
 public:
     TOYSHOP_COMPONENT(SetSortingLayer)
     // MyRenderer, MySortingLayer, MySortingOrderInLayer; operation SetLayer
     static void describe(eng::Fields<SetSortingLayer>& f);
 
-    Ref<eng::Renderable> MyRenderer;
+    eng::Ref<eng::Renderable> MyRenderer;
     std::string MySortingLayer = "Default";
     int MySortingOrderInLayer = 0;
 

@@ -7,12 +7,12 @@
 // What a grown-up or a developer needs to know about the running game: version, drawing back
 // end, sound driver, screen, language, data folder, the latest log lines and the frame time.
 // Shown by the gate's secret code; refreshed twice a second while it is up.
-class DiagnosticsScreen : public Component {
+class DiagnosticsScreen : public eng::Component {
 public:
     TOYSHOP_COMPONENT(DiagnosticsScreen)
     static void describe(eng::Fields<DiagnosticsScreen>& f);  // report; operations show, close
 
-    Ref<eng::UIText> report;
+    eng::Ref<eng::UIText> report;
     std::function<void()> onDismissed;
 
     static constexpr int LOG_LINES = 8;

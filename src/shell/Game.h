@@ -6,7 +6,7 @@
 
 // The main screen's host: each child of its object is one minigame (0 clothes rack, 1 checkout,
 // 2 toy table). Only the selected minigame runs; selecting another exits it and inits the new one.
-class Game : public Component {
+class Game : public eng::Component {
 public:
     TOYSHOP_COMPONENT(Game)
     static void describe(eng::Fields<Game>& f);
@@ -14,8 +14,8 @@ public:
     static constexpr int MINIGAME_MAIN = 0;
     static constexpr int MINIGAME_PUZZLE = 1;
     static constexpr int MINIGAME_RUNNER = 2;
-    std::vector<Ref<MinigameBaseController>> gameControllers;
-    Ref<MinigameBaseController> actualGameController;
+    std::vector<eng::Ref<MinigameBaseController>> gameControllers;
+    eng::Ref<MinigameBaseController> actualGameController;
     // The selected minigame, kept for the whole run of the game; -1 before any selection.
     static inline int game = -1;
     int secretCodeCounter = 0;

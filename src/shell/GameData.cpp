@@ -3,6 +3,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 
+using eng::Vec3;
+
 TOYSHOP_REGISTER(GameData)
 
 namespace {

@@ -2,7 +2,7 @@
 #include "GameCommon.h"
 
 // The main screen's interface holder; it has no behaviour of its own yet.
-class GameUI : public Component {
+class GameUI : public eng::Component {
 public:
     TOYSHOP_COMPONENT(GameUI)
     bool wantsUpdate() const override { return false; }

@@ -11,6 +11,8 @@
 #include "shell/DiagnosticsScreen.h"
 #include "shell/GameData.h"
 
+using eng::Sequence;
+
 TOYSHOP_REGISTER(MainModel)
 
 void MainModel::describe(eng::Fields<MainModel>& f) {

@@ -12,22 +12,22 @@ class DiagnosticsScreen;
 // services in their order, registers the gate's secret action and keeps the screen's gate and
 // grown-up panels. Behind the gate: the parents' panel; behind the secret code: the diagnostics
 // screen. The privacy text is fetched in the background, so the frames never wait on it.
-class MainModel : public Component {
+class MainModel : public eng::Component {
 public:
     TOYSHOP_COMPONENT(MainModel)
     // parentalControl, privatePolicy, privatePolicyModal, noNetworkModal, privatePolicyButton,
     // parentsPanel, diagnostics; operations openPrivatePolicy, openParentalGate
     static void describe(eng::Fields<MainModel>& f);
 
-    Ref<Model::ParentalControl> parentalControl;
-    static inline Ref<MainModel> instance;
-    Ref<eng::UIText> privatePolicy;
-    Ref<GameObject> privatePolicyModal;
-    Ref<GameObject> noNetworkModal;
-    Ref<GameObject> privatePolicyButton;
+    eng::Ref<Model::ParentalControl> parentalControl;
+    static inline eng::Ref<MainModel> instance;
+    eng::Ref<eng::UIText> privatePolicy;
+    eng::Ref<eng::GameObject> privatePolicyModal;
+    eng::Ref<eng::GameObject> noNetworkModal;
+    eng::Ref<eng::GameObject> privatePolicyButton;
     // What the gate opens, and the screen the secret code shows.
-    Ref<GameObject> parentsPanel;
-    Ref<DiagnosticsScreen> diagnostics;
+    eng::Ref<eng::GameObject> parentsPanel;
+    eng::Ref<DiagnosticsScreen> diagnostics;
 
     static constexpr const char* SECRET_CODE_SETTING = "parental_secret_code";
     static constexpr const char* DEFAULT_SECRET_CODE = "3-9-6-10-2-8-4";
@@ -48,7 +48,7 @@ public:
 
 private:
     static void Init();
-    Sequence getPrivatePolicy();
+    eng::Sequence getPrivatePolicy();
     void runOnUiThread();
     void showParentsPanel();
     void setPolicyText(const std::string& text);

@@ -7,12 +7,12 @@
 // Base of every minigame controller. The host calls Init when the minigame is selected and Exit
 // when another one is: after Exit the controller's object is inactive, after Init it is active
 // and the minigame starts over.
-class MinigameBaseController : public Component {
+class MinigameBaseController : public eng::Component {
 public:
-    Ref<GameObject> minigamePanel;
+    eng::Ref<eng::GameObject> minigamePanel;
 
 protected:
-    Ref<eng::AudioSource> audioSource;
+    eng::Ref<eng::AudioSource> audioSource;
 
 public:
     virtual void Init() = 0;

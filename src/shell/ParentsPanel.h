@@ -4,13 +4,13 @@
 
 // What a grown-up finds behind the gate: music on or off (kept in the settings), the privacy
 // text, and quitting the game. Only the solved gate opens it.
-class ParentsPanel : public Component {
+class ParentsPanel : public eng::Component {
 public:
     TOYSHOP_COMPONENT(ParentsPanel)
     // musicLabel; operations toggleMusic, openPrivacyPolicy, quit, close
     static void describe(eng::Fields<ParentsPanel>& f);
 
-    Ref<eng::UIText> musicLabel;
+    eng::Ref<eng::UIText> musicLabel;
 
     void toggleMusic();
     void openPrivacyPolicy();

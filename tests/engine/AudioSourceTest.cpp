@@ -8,6 +8,8 @@
 #include "engine/platform/AudioDevice.h"
 #include "engine/scene/SceneLoader.h"
 
+using eng::GameObject;
+
 using namespace eng;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "engine/render/TextLabel.h"
 #include "engine/tween/Tweens.h"
 
+using eng::Component;
+
 using namespace eng;
 
 namespace {

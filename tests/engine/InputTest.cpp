@@ -9,6 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
 
+using eng::Component;
+using eng::GameObject;
+using eng::Vec2;
+
 using namespace eng;
 using Kind = RawPointerEvent::Kind;
 

@@ -6,6 +6,11 @@
 #include "TestWorld.h"
 #include "engine/core/Component.h"
 
+using eng::Component;
+using eng::GameObject;
+using eng::Ref;
+using eng::Vec3;
+
 using namespace eng;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneLoader.h"
 
+using eng::Color;
+
 using namespace eng;
 
 namespace {

@@ -9,6 +9,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderable.h"
 
+using eng::Component;
+using eng::Vec2;
+
 using namespace eng;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "TestWorld.h"
 #include "engine/render/Camera.h"
 
+using eng::Vec3;
+
 using namespace eng;
 
 namespace {

@@ -13,6 +13,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
+using eng::Color;
+using eng::Component;
+using eng::Vec3;
+
 using namespace eng;
 namespace fs = std::filesystem;
 

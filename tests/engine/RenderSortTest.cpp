@@ -8,6 +8,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
+using eng::Color;
+
 using namespace eng;
 
 namespace {

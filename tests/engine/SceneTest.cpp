@@ -5,6 +5,12 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
 
+using eng::Color;
+using eng::Component;
+using eng::GameObject;
+using eng::Ref;
+using eng::Vec3;
+
 using namespace eng;
 using nlohmann::json;
 

@@ -7,6 +7,9 @@
 #include "TestWorld.h"
 #include "engine/core/Component.h"
 
+using eng::Component;
+using eng::Sequence;
+
 using namespace eng;
 
 namespace {

@@ -4,6 +4,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 
+using eng::GameObject;
+
 using namespace eng;
 
 namespace {

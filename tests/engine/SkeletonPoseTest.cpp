@@ -5,6 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
+using eng::Color;
+using eng::Component;
+using eng::GameObject;
+using eng::Transform;
+using eng::Vec2;
+using eng::Vec3;
+
 using namespace eng;
 
 namespace {

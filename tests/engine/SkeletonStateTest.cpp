@@ -5,6 +5,10 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
+using eng::Color;
+using eng::Component;
+using eng::GameObject;
+
 using namespace eng;
 
 namespace {

@@ -7,6 +7,11 @@
 #include "TestWorld.h"
 #include "engine/tween/Tweens.h"
 
+using eng::Color;
+using eng::Component;
+using eng::Sequence;
+using eng::Vec3;
+
 using namespace eng;
 
 namespace {

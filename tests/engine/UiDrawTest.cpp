@@ -18,6 +18,10 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/UiSystem.h"
 
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+
 using namespace eng;
 
 namespace {

@@ -15,6 +15,10 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UiSystem.h"
 
+using eng::Component;
+using eng::GameObject;
+using eng::Vec2;
+
 using namespace eng;
 using Phase = UIEvents::Pointer::Phase;
 

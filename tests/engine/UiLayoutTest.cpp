@@ -10,6 +10,9 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 
+using eng::GameObject;
+using eng::Vec2;
+
 using namespace eng;
 
 namespace {

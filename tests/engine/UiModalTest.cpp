@@ -12,6 +12,8 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIModal.h"
 
+using eng::GameObject;
+
 using namespace eng;
 using Kind = RawPointerEvent::Kind;
 

@@ -10,6 +10,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "input/ButtonWorld.h"
 
+using eng::Vec2;
+
 using Kind = eng::RawPointerEvent::Kind;
 using Type = ButtonWorld::TypeButtonWorld;
 

@@ -11,6 +11,11 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
 using eng::Camera;
 using eng::Rect;
 

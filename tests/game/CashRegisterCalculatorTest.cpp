@@ -9,6 +9,8 @@
 #include "minigames/market/CashRegisterCalculator.h"
 #include "minigames/market/GameControllerMarket.h"
 
+using eng::GameObject;
+
 using Operation = CashRegisterCalculator::Operation;
 
 // Opens and moves the cash drawer, which only the payment does in the game.

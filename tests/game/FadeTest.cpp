@@ -6,6 +6,9 @@
 #include "scenes/FadeLocalTransition.h"
 #include "scenes/FadeTransition.h"
 
+using eng::GameObject;
+using eng::Ref;
+
 namespace {
 struct FadeTest : ::testing::Test {
     TestWorld tw;

@@ -17,6 +17,8 @@
 #include "shell/GameControllerMainTest.h"
 #include "shell/GameData.h"
 
+using eng::GameObject;
+
 using Model::MultilanguageManager;
 
 namespace {

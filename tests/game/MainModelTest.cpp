@@ -15,6 +15,8 @@
 #include "shell/MainModel.h"
 #include "shell/ParentsPanel.h"
 
+using eng::GameObject;
+
 namespace {
 
 // The real main screen with its grown-ups' corner.

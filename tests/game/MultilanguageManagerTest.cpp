@@ -12,6 +12,9 @@
 #include "engine/render/TextLabel.h"
 #include "engine/ui/UIText.h"
 
+using eng::GameObject;
+using eng::Ref;
+
 using Model::MultilanguageManager;
 using Model::MultilanguageText;
 

@@ -8,6 +8,9 @@
 #include "TestWorld.h"
 #include "engine/audio/AudioSource.h"
 
+using eng::GameObject;
+using eng::Ref;
+
 using Model::MusicManager;
 
 namespace {

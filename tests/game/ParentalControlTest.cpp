@@ -6,6 +6,9 @@
 #include "TestWorld.h"
 #include "scenes/AppStart.h"
 
+using eng::Color;
+using eng::GameObject;
+
 using Model::ParentalControl;
 using Model::SecretAction;
 

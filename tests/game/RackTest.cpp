@@ -19,6 +19,11 @@
 #include "shell/Game.h"
 #include "shell/GameData.h"
 
+using eng::GameObject;
+using eng::Ref;
+using eng::Vec2;
+using eng::Vec3;
+
 using Kind = eng::RawPointerEvent::Kind;
 using Rack = GameControllerCashRegister;
 

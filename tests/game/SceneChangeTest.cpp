@@ -15,6 +15,10 @@
 #include "scenes/SceneChange.h"
 #include "scenes/SoundEffects.h"
 
+using eng::Color;
+using eng::GameObject;
+using eng::Ref;
+
 namespace {
 
 std::shared_ptr<eng::AudioClip> clip(const std::string& name, float length) {

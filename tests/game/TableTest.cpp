@@ -19,6 +19,9 @@
 #include "shell/Game.h"
 #include "shell/GameData.h"
 
+using eng::GameObject;
+using eng::Vec3;
+
 using Kind = eng::RawPointerEvent::Kind;
 using Table = GameControllerTable;
 using Rack = GameControllerCashRegister;

@@ -15,6 +15,11 @@
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Canvas.h"
 
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
 using Helpers::Tools;
 namespace fs = std::filesystem;
 

@@ -8,6 +8,9 @@
 #include "engine/render/Camera.h"
 #include "input/TouchHandler.h"
 
+using eng::Component;
+using eng::Vec2;
+
 using eng::RawPointerEvent;
 using Kind = eng::RawPointerEvent::Kind;
 

@@ -5,7 +5,7 @@
 
 // A bill or coin of the wallet. The checkout makes one object per bill and names it after its
 // value ("bill-20"); the component gives the object its picture, collider, layer and tag.
-class Bills : public Component {
+class Bills : public eng::Component {
 public:
     TOYSHOP_COMPONENT(Bills)
 
@@ -14,9 +14,9 @@ public:
     static constexpr int SORTING_ORDER_HELD = 40;
 
 private:
-    Vec3 originPosition{0, 0, 0};
-    Ref<eng::BoxCollider2D> boxCollider2D;
-    Ref<eng::SpriteRenderer> spriteRenderer;
+    eng::Vec3 originPosition{0, 0, 0};
+    eng::Ref<eng::BoxCollider2D> boxCollider2D;
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
     int originSortingOrder = 0;
     int id = 0;
 

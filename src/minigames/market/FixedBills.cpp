@@ -4,6 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "input/TouchArea.h"
 
+using eng::Vec3;
+
 TOYSHOP_REGISTER(FixedBills)
 
 using BodyType = eng::Rigidbody2D::BodyType;

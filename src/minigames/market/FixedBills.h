@@ -6,7 +6,7 @@
 
 // A bill lying in the cash drawer. While the drawer is open the child may take it; let go, it
 // falls, and once it is out of sight below the screen it pops back into its place.
-class FixedBills : public Component {
+class FixedBills : public eng::Component {
 public:
     TOYSHOP_COMPONENT(FixedBills)
 
@@ -16,10 +16,10 @@ public:
     static constexpr float POP_SECONDS = 0.5f;
 
 private:
-    Vec3 originPosition{0, 0, 0};
-    Ref<eng::Rigidbody2D> rigidbody2D;
-    Ref<eng::BoxCollider2D> boxCollider2D;
-    Ref<eng::SpriteRenderer> spriteRenderer;
+    eng::Vec3 originPosition{0, 0, 0};
+    eng::Ref<eng::Rigidbody2D> rigidbody2D;
+    eng::Ref<eng::BoxCollider2D> boxCollider2D;
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
     int originSortingOrder = 0;
 
 public:

@@ -17,6 +17,13 @@
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
 
+using eng::Color;
+using eng::GameObject;
+using eng::Ref;
+using eng::Sequence;
+using eng::Vec2;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(GameControllerMarket)
 
 namespace {

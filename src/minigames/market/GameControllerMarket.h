@@ -37,26 +37,26 @@ private:
     std::array<int, 6> billsValue{200, 100, 50, 20, 10, 5};
 
 public:
-    Ref<eng::AudioSource> audioSourceKey;
-    Ref<eng::TextLabel> textDisplay;
-    Ref<GameObject> gameObjectCashBox;
-    Ref<GameObject> gameObjectCreditCard;
-    Ref<Scanner> scanner;
-    std::vector<Ref<GameObject>> clothes;
+    eng::Ref<eng::AudioSource> audioSourceKey;
+    eng::Ref<eng::TextLabel> textDisplay;
+    eng::Ref<eng::GameObject> gameObjectCashBox;
+    eng::Ref<eng::GameObject> gameObjectCreditCard;
+    eng::Ref<Scanner> scanner;
+    std::vector<eng::Ref<eng::GameObject>> clothes;
     std::vector<float> pricesClothes;
-    Ref<GameObject> itemsParent;
-    Ref<GameObject> handTuto;
-    Ref<GameObject> wallet;
-    Ref<GameObject> shoppingBag;
-    Ref<eng::SpriteRenderer> spriteRendererBill;
-    Ref<eng::SpriteRenderer> spriteRendererCoin;
-    Ref<ScaleWidthCamera> camera;
+    eng::Ref<eng::GameObject> itemsParent;
+    eng::Ref<eng::GameObject> handTuto;
+    eng::Ref<eng::GameObject> wallet;
+    eng::Ref<eng::GameObject> shoppingBag;
+    eng::Ref<eng::SpriteRenderer> spriteRendererBill;
+    eng::Ref<eng::SpriteRenderer> spriteRendererCoin;
+    eng::Ref<ScaleWidthCamera> camera;
     // A small thump when the drawer slams shut; gentle enough that a finger keeps what it holds.
-    Ref<CameraShake> cameraShake;
+    eng::Ref<CameraShake> cameraShake;
     static constexpr float SLAM_SHAKE_AMOUNT = 0.06f;
     static constexpr float SLAM_SHAKE_SECONDS = 0.2f;
     std::vector<std::shared_ptr<eng::Sprite>> spritesBills;
-    Ref<FadeLocalTransition> fadeTransition;
+    eng::Ref<FadeLocalTransition> fadeTransition;
     std::shared_ptr<eng::AudioClip> audioClipOpenCashRegister;
     std::shared_ptr<eng::AudioClip> audioClipCloseCashRegister;
     std::shared_ptr<eng::AudioClip> audioClipTransition;
@@ -67,25 +67,25 @@ public:
     std::shared_ptr<eng::AudioClip> audioClipDepositBill;
     std::shared_ptr<eng::AudioClip> audioClipDropBill;
     std::vector<std::shared_ptr<eng::AudioClip>> clothesPriceSound;
-    Ref<eng::AudioSource> audioSourceMotorBand;
-    Ref<eng::AudioSource> audioSourceSecond;
-    Ref<eng::AudioSource> audioSourceThird;
-    Ref<eng::AudioSource> audioSourceVoice;
+    eng::Ref<eng::AudioSource> audioSourceMotorBand;
+    eng::Ref<eng::AudioSource> audioSourceSecond;
+    eng::Ref<eng::AudioSource> audioSourceThird;
+    eng::Ref<eng::AudioSource> audioSourceVoice;
     // The middle of the card reader's slot on the register: a swiped card rises in front of the
     // register and slides down into it (the register draws the slot's lower lip over the card).
-    Ref<GameObject> cardSlot;
+    eng::Ref<eng::GameObject> cardSlot;
     // The keypad's keys: they dim while the drawer stands open and typing counts for nothing.
-    std::vector<Ref<GameObject>> keys;
+    std::vector<eng::Ref<eng::GameObject>> keys;
 
 private:
-    Ref<TouchHandler> touchHandler;
+    eng::Ref<TouchHandler> touchHandler;
     eng::RaycastHit2D touchOn;
     // The drawer's closed height, as the scene places it (read at the first Init).
     std::optional<float> boxClosedY;
     // Where the wallet waits out of sight, as the scene places it (read at the first Init).
     std::optional<float> walletHiddenX;
-    Vec3 scannerOriginPosition;
-    Vec3 creditCardOriginPosition;
+    eng::Vec3 scannerOriginPosition;
+    eng::Vec3 creditCardOriginPosition;
     // The keypad's arithmetic and the display's text; the register shows what it says.
     CashRegisterCalculator calculator;
     float originalValue = 0;
@@ -97,13 +97,13 @@ private:
     int counterClothes = 0;
     bool moveScanner = false;
     bool walletIsOpen = false;
-    Ref<Bills> billMoved;
-    Ref<FixedBills> fixedBillMoved;
+    eng::Ref<Bills> billMoved;
+    eng::Ref<FixedBills> fixedBillMoved;
     // How bright the keys are drawn: 1 while they count, KEYPAD_DIM while the drawer is open.
     float keypadLight = 1;
     // What the hand carries when it shows the scanning, kept while it shows the paying.
     std::shared_ptr<eng::Sprite> handCarriedSprite;
-    Vec3 handCarriedScale{1, 1, 1};
+    eng::Vec3 handCarriedScale{1, 1, 1};
     // The card at rest: its tilt on the counter and the sorting order of its picture.
     float creditCardOriginAngle = 0;
     int creditCardSortingOrder = 0;
@@ -132,9 +132,9 @@ public:
     void enterClothe();
     void scanClothe(Clothes& clothe);
     void depositClothe();
-    void onTouchBegan(int touchFingerId, Vec2 touchPosition);
-    void onTouchMoved(int touchFingerId, Vec2 touchPosition);
-    void onTouchEnded(int touchFingerId, Vec2 touchPosition);
+    void onTouchBegan(int touchFingerId, eng::Vec2 touchPosition);
+    void onTouchMoved(int touchFingerId, eng::Vec2 touchPosition);
+    void onTouchEnded(int touchFingerId, eng::Vec2 touchPosition);
     float playSecondAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
     float playThirdAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
     float playVoiceAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
@@ -144,13 +144,13 @@ public:
     void openBox(bool onlyOpen);
     // Touching the card swipes it; it opens the drawer and comes back 2 s later.
     void passCreditCard();
-    Sequence resetCreditCard();
-    Sequence showWallet();
+    eng::Sequence resetCreditCard();
+    eng::Sequence showWallet();
     // Fills the wallet with the bills for the display's value (the total, when the wallet opens).
     void fillWallet();
     // After PAY_HINT_WAIT s without a touch the hand carries a wallet bill to the drawer, again
     // and again, until the next touch, which hides it and starts the wait over.
-    Sequence playPayTuto();
+    eng::Sequence playPayTuto();
     bool isKeypadLocked() const { return boxIsOpen && !boxIsOping; }
     float getKeypadLight() const { return keypadLight; }
 
@@ -184,13 +184,13 @@ private:
     void showCalculator(int writesBefore);
     void show(const std::string& text);
 
-    void arrive(GameObject* item);
-    void showHandFor(GameObject* item);
+    void arrive(eng::GameObject* item);
+    void showHandFor(eng::GameObject* item);
     void pulseScanner(float delay);
-    GameObject* scannerHandle() const;
+    eng::GameObject* scannerHandle() const;
     void payBill(Bills* bill);
     void finishPayment();
-    float playOn(const Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip);
+    float playOn(const eng::Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip);
     void putBackScanner();
     void putBackCard();
     void hideHand();

@@ -4,6 +4,10 @@
 #include "engine/tween/Tweens.h"
 #include "minigames/rack/Clothes.h"
 
+using eng::GameObject;
+using eng::Ref;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(Scanner)
 
 namespace {

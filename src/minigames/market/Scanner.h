@@ -12,7 +12,7 @@ class Clothes;
 // The checkout's hand scanner. When its collider meets an item that waits on the counter (the
 // item's collider is a trigger then), it beeps, tells the controller, and sends the item jumping
 // into the bag, which wobbles as the item lands.
-class Scanner : public Component {
+class Scanner : public eng::Component {
 public:
     TOYSHOP_COMPONENT(Scanner)
     static void describe(eng::Fields<Scanner>& f);
@@ -35,14 +35,14 @@ protected:
     ScannerPutCallback onDeposit;
 
 public:
-    Ref<GameObject> bag;
-    Ref<CameraShake> cameraShake;
+    eng::Ref<eng::GameObject> bag;
+    eng::Ref<CameraShake> cameraShake;
     std::shared_ptr<eng::AudioClip> audioClipOnToyEnter;
-    Ref<eng::AudioSource> audioSourceSecond;
-    Ref<eng::ParticleSystem> particleSystemBagEnter;
+    eng::Ref<eng::AudioSource> audioSourceSecond;
+    eng::Ref<eng::ParticleSystem> particleSystemBagEnter;
 
 private:
-    Ref<eng::AudioSource> audioSource;
+    eng::Ref<eng::AudioSource> audioSource;
 
 public:
     void setOnCheckClothe(ScannerCallback cb) { onCheckClothe = std::move(cb); }
@@ -54,6 +54,6 @@ public:
     bool wantsUpdate() const override { return false; }
 
 private:
-    void landInBag(GameObject* item);
+    void landInBag(eng::GameObject* item);
     void wobbleBag();
 };

@@ -4,6 +4,9 @@
 
 #include "shell/GameData.h"
 
+using eng::Ref;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(Balloon)
 
 void Balloon::describe(eng::Fields<Balloon>& f) {

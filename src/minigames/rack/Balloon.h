@@ -7,11 +7,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 // A celebration balloon: it rises from the bottom of the view, sways, and bursts when touched.
-class Balloon : public Component {
+class Balloon : public eng::Component {
 public:
     TOYSHOP_COMPONENT(Balloon)
     static void describe(eng::Fields<Balloon>& f);
-    using BalloonCallback = std::function<void(Vec2 burstPosition)>;
+    using BalloonCallback = std::function<void(eng::Vec2 burstPosition)>;
 
     static constexpr float rotateAmount = 15.0f;
     static constexpr float rotateSpeed = 4.0f;
@@ -20,10 +20,10 @@ public:
     BalloonCallback onBurst;
     eng::Gradient randomColors;
     float angle = 0;
-    Vec3 wind{0, 0, 0};
-    Vec3 vMove{0, 0, 0};
-    Ref<eng::SkeletonAnimation> skeletonAnimation;
-    Ref<eng::AudioSource> audioSource;
+    eng::Vec3 wind{0, 0, 0};
+    eng::Vec3 vMove{0, 0, 0};
+    eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
+    eng::Ref<eng::AudioSource> audioSource;
     int colorType = 0;
     float topLimit = 10;
     bool isBurst = false;

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
+using eng::Ref;
+
 TOYSHOP_REGISTER(Clothes)
 
 void Clothes::awake() {

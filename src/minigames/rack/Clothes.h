@@ -9,7 +9,7 @@
 // A garment: it is lifted, dropped or jumps into the cart, and removes itself once it has
 // fallen below the screen. A held garment never removes itself, wherever the finger takes it:
 // only its release decides what becomes of it.
-class Clothes : public Component {
+class Clothes : public eng::Component {
 public:
     TOYSHOP_COMPONENT(Clothes)
     using ClotheCallback = std::function<void()>;
@@ -18,12 +18,12 @@ public:
     static constexpr int SORTING_ORDER_FALLING = 11;
 
     ClotheCallback onPutInMarketCar;
-    Ref<eng::Rigidbody2D> rigidbody2D;
-    Ref<eng::BoxCollider2D> boxCollider2D;
-    Ref<eng::SpriteRenderer> spriteRenderer;
+    eng::Ref<eng::Rigidbody2D> rigidbody2D;
+    eng::Ref<eng::BoxCollider2D> boxCollider2D;
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
     int positionID = 0;
     int clotheID = 0;
-    Vec3 carPosition{0, 0, 0};
+    eng::Vec3 carPosition{0, 0, 0};
     bool falling = false;  // let go away from the cart: gone once below the screen
 
     void putOver();
@@ -34,7 +34,7 @@ public:
     void setClotheID(int id) { clotheID = id; }
     int getClotheID() const { return clotheID; }
     bool isFalling() const { return falling; }
-    void setCarPosition(Vec3 p) { carPosition = p; }
+    void setCarPosition(eng::Vec3 p) { carPosition = p; }
     void setOnPutInMarketCar(ClotheCallback cb) { onPutInMarketCar = std::move(cb); }
 
     void awake() override;

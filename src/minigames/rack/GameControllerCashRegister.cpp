@@ -14,6 +14,12 @@
 #include "minigames/rack/Clothes.h"
 #include "shell/Game.h"
 
+using eng::GameObject;
+using eng::Ref;
+using eng::Sequence;
+using eng::Vec2;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(GameControllerCashRegister)
 
 std::array<int, 5> GameControllerCashRegister::clotheSequence = {-1, -1, -1, -1, -1};

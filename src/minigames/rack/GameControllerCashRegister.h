@@ -30,31 +30,31 @@ public:
     static std::array<int, 5> clotheSequenceCopy;
     static void resetForTests();
 
-    std::vector<Ref<GameObject>> clothes;
-    std::vector<Ref<GameObject>> originClothePositions;
-    Ref<GameObject> itemsParent;
-    Ref<GameObject> marketCar;
-    Ref<eng::ParticleSystem> particleSystemCorrect;
-    Ref<eng::ParticleSystem> particleSystemConfetti;
-    Ref<GameObject> handTuto;
-    Ref<GameObject> prefabBalloon;
+    std::vector<eng::Ref<eng::GameObject>> clothes;
+    std::vector<eng::Ref<eng::GameObject>> originClothePositions;
+    eng::Ref<eng::GameObject> itemsParent;
+    eng::Ref<eng::GameObject> marketCar;
+    eng::Ref<eng::ParticleSystem> particleSystemCorrect;
+    eng::Ref<eng::ParticleSystem> particleSystemConfetti;
+    eng::Ref<eng::GameObject> handTuto;
+    eng::Ref<eng::GameObject> prefabBalloon;
     // The cart's pile: its children are the places, filled in order, of the garments put in;
     // each shows its garment's picture, so the child sees the cart fill.
-    Ref<GameObject> cartPile;
-    Ref<ScaleWidthCamera> camera;
+    eng::Ref<eng::GameObject> cartPile;
+    eng::Ref<ScaleWidthCamera> camera;
     std::shared_ptr<eng::AudioClip> audioClipTake;
     std::shared_ptr<eng::AudioClip> audioClipDeposit;
     std::shared_ptr<eng::AudioClip> audioClipTransition;
     std::shared_ptr<eng::AudioClip> audioClipShowClothe;
     std::shared_ptr<eng::AudioClip> audioClipDrop;
     std::shared_ptr<eng::AudioClip> audioClipYei;
-    Ref<eng::AudioSource> audioSourceSecond;
-    Ref<eng::AudioSource> audioSourceThird;
-    Ref<eng::AudioSource> audioSourceVoice;
-    Ref<Clothes> actualClothe;
-    Ref<TouchHandler> touchHandler;
+    eng::Ref<eng::AudioSource> audioSourceSecond;
+    eng::Ref<eng::AudioSource> audioSourceThird;
+    eng::Ref<eng::AudioSource> audioSourceVoice;
+    eng::Ref<Clothes> actualClothe;
+    eng::Ref<TouchHandler> touchHandler;
     eng::RaycastHit2D touchOn;
-    Ref<GameObject> lastAnimation;
+    eng::Ref<eng::GameObject> lastAnimation;
     int clotheCounterID = 0;
     int clotheCounter = 0;
     bool isGameOver = false;
@@ -68,12 +68,12 @@ public:
     void Restart() override {}
     void Exit() override;
 
-    void onTouchBegan(int fingerId, Vec2 position);
-    void onTouchMoved(int fingerId, Vec2 position);
-    void onTouchEnded(int fingerId, Vec2 position);
+    void onTouchBegan(int fingerId, eng::Vec2 position);
+    void onTouchMoved(int fingerId, eng::Vec2 position);
+    void onTouchEnded(int fingerId, eng::Vec2 position);
 
-    Sequence fillStand();
-    Sequence fillPositionStand(int clothePositionID);
+    eng::Sequence fillStand();
+    eng::Sequence fillPositionStand(int clothePositionID);
     void createClothe(int positionID);
     // A garment has landed in the cart: the cart answers and a voice names the garment.
     void putInMarketCar();
@@ -81,10 +81,10 @@ public:
     // Shows the garment in the next free place of the cart's pile.
     void addToPile(int clotheID);
     int getPileCount() const { return pileCount; }
-    Sequence changeController();
-    Sequence playTuto();
-    Sequence randomItemAnimation();
-    Sequence generateBallons();
+    eng::Sequence changeController();
+    eng::Sequence playTuto();
+    eng::Sequence randomItemAnimation();
+    eng::Sequence generateBallons();
 
     float playSecondAudioClip(std::shared_ptr<eng::AudioClip> clip);
     float playThirdAudioClip(std::shared_ptr<eng::AudioClip> clip);
@@ -94,6 +94,6 @@ public:
     void update() override;
 
 private:
-    GameObject* randomRackChild() const;
-    float playOn(const Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip);
+    eng::GameObject* randomRackChild() const;
+    float playOn(const eng::Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip);
 };

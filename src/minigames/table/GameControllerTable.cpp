@@ -10,6 +10,11 @@
 #include "engine/tween/Tweens.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 
+using eng::GameObject;
+using eng::Ref;
+using eng::Sequence;
+using eng::Vec3;
+
 TOYSHOP_REGISTER(GameControllerTable)
 
 void GameControllerTable::describe(eng::Fields<GameControllerTable>& f) {

@@ -35,31 +35,31 @@ public:
     static constexpr float HINT_TAP_HEIGHT = 0.45f;
     static constexpr float HINT_TAP_SECONDS = 0.5f;
 
-    Ref<GameObject> shoppingBag;
-    Ref<GameObject> parentToys;
-    Ref<GameObject> animationPosition;
-    std::vector<Ref<GameObject>> positions;
-    std::vector<Ref<TableClothe>> clothes;
-    Ref<eng::TextLabel> textWord;
+    eng::Ref<eng::GameObject> shoppingBag;
+    eng::Ref<eng::GameObject> parentToys;
+    eng::Ref<eng::GameObject> animationPosition;
+    std::vector<eng::Ref<eng::GameObject>> positions;
+    std::vector<eng::Ref<TableClothe>> clothes;
+    eng::Ref<eng::TextLabel> textWord;
     std::shared_ptr<eng::AudioClip> audioClipShowClothe;
     // The hand that points at a toy for a child who waits; its fingertip is its origin.
-    Ref<GameObject> handTuto;
-    Vec3 textOriginPosition{0, 0, 0};
+    eng::Ref<eng::GameObject> handTuto;
+    eng::Vec3 textOriginPosition{0, 0, 0};
     bool isShowToy = false;
     int lastToyID = 0;
-    Ref<TableClothe> lastToy;
+    eng::Ref<TableClothe> lastToy;
 
     void Init() override;
     void Restart() override {}
     void Exit() override;
 
-    Sequence createClothe();
+    eng::Sequence createClothe();
     void onTouchClothe(int id, TableClothe* tableClothe);
     void animationUp();
     void hideText();
     // After HINT_WAIT s without a touch the hand taps on a toy the child has not touched yet; the
     // next touch anywhere hides it and starts the wait over.
-    Sequence playTuto();
+    eng::Sequence playTuto();
 
     void start() override;
     void update() override;
@@ -69,11 +69,11 @@ private:
     // Ends a show at once: the table is being left while a toy is up or on its way back.
     void endShowNow();
     void lowerShownToy();
-    GameObject* mainCamera() const;
+    eng::GameObject* mainCamera() const;
 
     void hideHand();
-    GameObject* untouchedToy() const;
+    eng::GameObject* untouchedToy() const;
 
     int lastToySortingOrder_ = 0;
-    std::vector<Ref<GameObject>> touchedToys_;
+    std::vector<eng::Ref<eng::GameObject>> touchedToys_;
 };

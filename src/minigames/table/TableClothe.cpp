@@ -2,6 +2,9 @@
 
 #include "engine/tween/Tweens.h"
 
+using eng::GameObject;
+using eng::Ref;
+
 TOYSHOP_REGISTER(TableClothe)
 
 void TableClothe::describe(eng::Fields<TableClothe>& f) { f.op("reset", &TableClothe::reset); }

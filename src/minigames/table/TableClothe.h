@@ -7,7 +7,7 @@
 
 // A toy on the table. A press on its collider plays its own sound and its "accion" animation
 // (a press while that animation plays is ignored) and tells the table, which may show it.
-class TableClothe : public Component {
+class TableClothe : public eng::Component {
 public:
     TOYSHOP_COMPONENT(TableClothe)
     static void describe(eng::Fields<TableClothe>& f);
@@ -18,14 +18,14 @@ public:
 
     TableClotheCallback onTouch;
     int clotheID = 0;
-    Ref<eng::AudioSource> audioSource;
-    Ref<eng::SkeletonAnimation> skeleton;
-    Vec3 originPosition{0, 0, 0};
+    eng::Ref<eng::AudioSource> audioSource;
+    eng::Ref<eng::SkeletonAnimation> skeleton;
+    eng::Vec3 originPosition{0, 0, 0};
     bool isAnim = false;
 
     void setOnTouchCallback(TableClotheCallback cb) { onTouch = std::move(cb); }
     void setID(int id) { clotheID = id; }
-    void setOriginPosition(Vec3 p) { originPosition = p; }
+    void setOriginPosition(eng::Vec3 p) { originPosition = p; }
     // Flies back to its place on the table.
     void reset();
     void completeAnimation(eng::TrackEntry& entry);
