@@ -76,6 +76,21 @@ private:
 template <class V, class = void>
 struct FieldCodec;
 
+// A sorting layer field: a layer's name ("Effects") or its number.
+struct SortingLayerCodec {
+    static void load(int& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
+        if (j.is_number_integer()) {
+            dst = j.get<int>();
+        } else if (j.is_string()) {
+            if (auto id = SortingLayers::id(j.get<std::string>())) dst = *id;
+            else ctx.error(field, "no sorting layer named " + j.get<std::string>());
+        } else {
+            ctx.error(field, "expected a sorting layer name or number");
+        }
+    }
+    static void copy(int& dst, const int& src, CopyContext&) { dst = src; }
+};
+
 template <class C>
 class Fields {
 public:
@@ -83,43 +98,13 @@ public:
 
     template <class V, class B>
     void operator()(const char* name, V B::*member) {
-        static_assert(std::is_base_of_v<B, C>);
-        V C::*m = static_cast<V C::*>(member);
-        FieldInfo info;
-        info.name = name;
-        std::string fieldName = name;
-        info.load = [m, fieldName](Component& c, const FieldValue& j, LoadContext& ctx) {
-            FieldCodec<V>::load(static_cast<C&>(c).*m, j, ctx, fieldName);
-        };
-        info.copy = [m](Component& dst, const Component& src, CopyContext& ctx) {
-            FieldCodec<V>::copy(static_cast<C&>(dst).*m, static_cast<const C&>(src).*m, ctx);
-        };
-        type_.fields.push_back(std::move(info));
+        add<FieldCodec<V>>(name, member);
     }
 
     // A sorting layer, written in a scene file by name ("Effects") or by number.
     template <class B>
     void sortingLayer(const char* name, int B::*member) {
-        static_assert(std::is_base_of_v<B, C>);
-        int C::*m = static_cast<int C::*>(member);
-        FieldInfo info;
-        info.name = name;
-        std::string fieldName = name;
-        info.load = [m, fieldName](Component& c, const FieldValue& j, LoadContext& ctx) {
-            int& dst = static_cast<C&>(c).*m;
-            if (j.is_number_integer()) {
-                dst = j.get<int>();
-            } else if (j.is_string()) {
-                if (auto id = SortingLayers::id(j.get<std::string>())) dst = *id;
-                else ctx.error(fieldName, "no sorting layer named " + j.get<std::string>());
-            } else {
-                ctx.error(fieldName, "expected a sorting layer name or number");
-            }
-        };
-        info.copy = [m](Component& dst, const Component& src, CopyContext&) {
-            static_cast<C&>(dst).*m = static_cast<const C&>(src).*m;
-        };
-        type_.fields.push_back(std::move(info));
+        add<SortingLayerCodec>(name, member);
     }
 
     template <class R, class B>
@@ -135,6 +120,22 @@ public:
     }
 
 private:
+    template <class Codec, class V, class B>
+    void add(const char* name, V B::*member) {
+        static_assert(std::is_base_of_v<B, C>);
+        V C::*m = static_cast<V C::*>(member);
+        FieldInfo info;
+        info.name = name;
+        std::string fieldName = name;
+        info.load = [m, fieldName](Component& c, const FieldValue& j, LoadContext& ctx) {
+            Codec::load(static_cast<C&>(c).*m, j, ctx, fieldName);
+        };
+        info.copy = [m](Component& dst, const Component& src, CopyContext& ctx) {
+            Codec::copy(static_cast<C&>(dst).*m, static_cast<const C&>(src).*m, ctx);
+        };
+        type_.fields.push_back(std::move(info));
+    }
+
     template <class Arg>
     static Arg argAs(const EventArg& a) {
         if constexpr (std::is_same_v<Arg, std::string>) {
