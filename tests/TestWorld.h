@@ -7,10 +7,20 @@
 
 #include "app/Services.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+
+// A clip that exists only by name and length: the headless audio device plays it for that long.
+inline std::shared_ptr<eng::AudioClip> testClip(const std::string& name, float length) {
+    auto c = std::make_shared<eng::AudioClip>();
+    c->name = name;
+    c->file = name + ".ogg";
+    c->length = length;
+    return c;
+}
 
 class TestWorld {
 public:

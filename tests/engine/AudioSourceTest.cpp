@@ -8,19 +8,9 @@
 #include "engine/platform/AudioDevice.h"
 #include "engine/scene/SceneLoader.h"
 
-using eng::GameObject;
-
 using namespace eng;
 
 namespace {
-std::shared_ptr<AudioClip> clip(const std::string& name, float length) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = name;
-    c->file = name + ".ogg";
-    c->length = length;
-    return c;
-}
-
 struct AudioSourceTest : ::testing::Test {
     TestWorld tw;
     void SetUp() override { AudioLog::clear(); }
@@ -33,7 +23,7 @@ struct AudioSourceTest : ::testing::Test {
 TEST_F(AudioSourceTest, PlaysForTheClipLengthAndRecordsEveryStart) {
     auto* rack = tw.create("Rack");
     auto* s = source("Voice", rack);
-    s->setClip(clip("sounds/hello", 0.5f));
+    s->setClip(testClip("sounds/hello", 0.5f));
     tw.frames(6);  // time 0.1
     s->play();
     EXPECT_TRUE(s->isPlaying());
@@ -54,12 +44,12 @@ TEST_F(AudioSourceTest, PlaysForTheClipLengthAndRecordsEveryStart) {
 
 TEST_F(AudioSourceTest, ReplacingTheClipStopsWhatPlayed) {
     auto* s = source("S");
-    s->setClip(clip("a", 2));
+    s->setClip(testClip("a", 2));
     s->loop = true;
     s->play();
     tw.seconds(3);
     EXPECT_TRUE(s->isPlaying()) << "a looping clip goes on past its length";
-    s->setClip(clip("b", 2));
+    s->setClip(testClip("b", 2));
     EXPECT_FALSE(s->isPlaying());
     EXPECT_EQ(s->clip()->name, "b");
     s->setClip(nullptr);
@@ -70,7 +60,7 @@ TEST_F(AudioSourceTest, ReplacingTheClipStopsWhatPlayed) {
 
 TEST_F(AudioSourceTest, ADisabledSourceOrInactiveObjectStopsAndDoesNotPlay) {
     auto* s = source("S");
-    s->setClip(clip("a", 5));
+    s->setClip(testClip("a", 5));
     s->play();
     s->setEnabled(false);
     EXPECT_FALSE(s->isPlaying());
@@ -93,7 +83,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsOnTheFirstEnableOnly) {
     holder->setActive(false);
     auto* s = tw.create("S", holder)->addComponent<AudioSource>();
     s->playOnAwake = true;
-    s->setClip(clip("music", 10));
+    s->setClip(testClip("music", 10));
     EXPECT_EQ(AudioLog::plays().size(), 0u);
     holder->setActive(true);
     EXPECT_TRUE(s->isPlaying());
@@ -105,7 +95,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsOnTheFirstEnableOnly) {
 
 TEST_F(AudioSourceTest, VolumeAndMuteApplyToWhatIsPlaying) {
     auto* s = source("S");
-    s->setClip(clip("a", 5));
+    s->setClip(testClip("a", 5));
     s->setVolume(0.5f);
     s->play();
     auto& device = tw.platform.audio();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "game/GameTestSetup.h"
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneLoader.h"
@@ -55,7 +56,7 @@ struct ButtonWorldTest : ::testing::Test {
         tw.frames(1);
     }
     void TearDown() override {
-        for (auto& e : eng::Log::entries()) EXPECT_LT(e.level, eng::LogLevel::Error) << e.message;
+        expectNoErrorsLogged();
     }
     ButtonWorld* button(const std::string& name) { return tw.world().find(name)->getComponent<ButtonWorld>(); }
     eng::SpriteRenderer* renderer(const std::string& name) {

@@ -45,16 +45,14 @@ struct CheckoutTest : ::testing::Test {
 
     void SetUp() override {
         startGameWorld(tw.world());
-        auto text = eng::Assets::instance().text("scenes/Main");
-        ASSERT_TRUE(text.has_value());
-        eng::SceneLoader::build(tw.world(), eng::SceneLoader::parse(*text, "Main"), "Main");
+        ASSERT_TRUE(buildMainScene(tw.world()));
         market = tw.world().findAny("Game/Checkout")->getComponent<Market>();
         game = tw.world().findAny("Game")->getComponent<Game>();
         ASSERT_NE(market, nullptr);
         tw.frames(1);  // the rack starts, and clears the cart
     }
     void TearDown() override {
-        for (auto& e : eng::Log::entries()) EXPECT_LT(e.level, eng::LogLevel::Error) << e.message;
+        expectNoErrorsLogged();
     }
 
     void enter(std::vector<int> cart) {

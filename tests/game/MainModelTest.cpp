@@ -27,16 +27,14 @@ struct MainModelTest : ::testing::Test {
 
     void SetUp() override {
         startGameWorld(tw.world());
-        auto text = eng::Assets::instance().text("scenes/Main");
-        ASSERT_TRUE(text.has_value());
-        eng::SceneLoader::build(tw.world(), eng::SceneLoader::parse(*text, "Main"), "Main");
+        ASSERT_TRUE(buildMainScene(tw.world()));
         game = tw.world().findAny("Game")->getComponent<Game>();
         model = MainModel::instance.get();
         ASSERT_NE(model, nullptr);
         tw.frames(1);
     }
     void TearDown() override {
-        for (auto& e : eng::Log::entries()) EXPECT_LT(e.level, eng::LogLevel::Error) << e.message;
+        expectNoErrorsLogged();
     }
     GameObject* ui(const std::string& path) { return tw.world().findAny("UI/" + path); }
     bool active(const std::string& path) { return ui(path)->activeInHierarchy(); }

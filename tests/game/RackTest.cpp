@@ -84,8 +84,7 @@ struct RackTest : ::testing::Test {
         tw.frames(1);
     }
     void TearDown() override {
-        for (auto& e : eng::Log::entries())
-            EXPECT_LT(e.level, eng::LogLevel::Error) << e.message;
+        expectNoErrorsLogged();
     }
 
     // World point to the platform's pixels: 108 px a unit at 1920x1080 with the default camera.
@@ -368,9 +367,7 @@ TEST_F(RackTest, ABurstBalloonPopsOnceAndIsGone) {
 TEST(RackMainScene, TheCartIsTheSameSizeAfterEveryLanding) {
     TestWorld tw;
     startGameWorld(tw.world());
-    auto text = eng::Assets::instance().text("scenes/Main");
-    ASSERT_TRUE(text.has_value());
-    eng::SceneLoader::build(tw.world(), eng::SceneLoader::parse(*text, "Main"), "Main");
+    ASSERT_TRUE(buildMainScene(tw.world()));
     tw.seconds(1.0f);
     auto* rack = tw.world().findAny("Game/Rack")->getComponent<Rack>();
     ASSERT_NE(rack, nullptr);

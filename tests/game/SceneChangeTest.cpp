@@ -21,14 +21,6 @@ using eng::Ref;
 
 namespace {
 
-std::shared_ptr<eng::AudioClip> clip(const std::string& name, float length) {
-    auto c = std::make_shared<eng::AudioClip>();
-    c->name = name;
-    c->file = name + ".ogg";
-    c->length = length;
-    return c;
-}
-
 struct SceneChangeTest : ::testing::Test {
     TestWorld tw;
     TempResources res;  // after the world, which points the assets at the shipped resources
@@ -46,7 +38,7 @@ struct SceneChangeTest : ::testing::Test {
         c->hasFadeTransition = curtain;
         c->runOnClick = runOnClick;
         c->fade = fade;
-        c->sound = clip("sounds/key_click", 0.1f);
+        c->sound = testClip("sounds/key_click", 0.1f);
         return c;
     }
     // A tap on the button, inside a frame as a real one comes.
@@ -220,7 +212,7 @@ TEST_F(SceneChangeTest, OpenPanelShowsItsPanelWithItsSound) {
     panel->setActive(false);
     auto* op = tw.create("Open")->addComponent<OpenPanel>();
     op->panel = panel;
-    op->sound = clip("sounds/whoosh", 0.2f);
+    op->sound = testClip("sounds/whoosh", 0.2f);
     tw.frames(1);
     op->button->click();
     EXPECT_TRUE(panel->activeSelf());
@@ -229,9 +221,9 @@ TEST_F(SceneChangeTest, OpenPanelShowsItsPanelWithItsSound) {
 
 TEST_F(SceneChangeTest, ASoundTransitionPlaysOnInTheNextSceneThenGoes) {
     auto* st = tw.create("Jingle")->addComponent<SoundTransition>();
-    st->sound = clip("sounds/intro_jingle", 1.0f);
+    st->sound = testClip("sounds/intro_jingle", 1.0f);
     tw.frames(1);
-    st->setSound(clip("sounds/other", 0.5f));  // a second source: only the newest is played
+    st->setSound(testClip("sounds/other", 0.5f));  // a second source: only the newest is played
     st->playSound();
     ASSERT_TRUE(scenes().loadScene("Next"));
     tw.frames(1);
@@ -243,7 +235,7 @@ TEST_F(SceneChangeTest, ASoundTransitionPlaysOnInTheNextSceneThenGoes) {
     EXPECT_EQ(tw.world().findAny("Jingle"), nullptr);
 
     auto* idle = tw.create("Idle")->addComponent<SoundTransition>();
-    idle->sound = clip("sounds/x", 0.1f);
+    idle->sound = testClip("sounds/x", 0.1f);
     tw.seconds(1.0f);
     EXPECT_NE(tw.world().findAny("Idle"), nullptr);  // never played, never goes
 }
@@ -264,7 +256,7 @@ TEST_F(SceneChangeTest, AutoDestroyAudioPlaysOnItsOwnObjectThatRemovesItself) {
     tw.frames(1);
 
     auto* b = tw.create("Other")->addComponent<AutoDestroyAudio>();
-    b->audioClip = clip("sounds/cheer", 0.5f);
+    b->audioClip = testClip("sounds/cheer", 0.5f);
     tw.frames(1);
     EXPECT_EQ(b->gameObjectAudio->name(), "sounds/cheer");
     Ref<GameObject> sound = b->gameObjectAudio;

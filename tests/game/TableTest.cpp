@@ -78,8 +78,7 @@ struct TableTest : ::testing::Test {
         tw.frames(1);
     }
     void TearDown() override {
-        for (auto& e : eng::Log::entries())
-            EXPECT_LT(e.level, eng::LogLevel::Error) << e.message;
+        expectNoErrorsLogged();
     }
 
     void arrive(std::array<int, 5> ids) {
