@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "GameCommon.h"
+#include "engine/skeleton/SkeletonUtility.h"
+
+namespace Helpers {
+
+// Eyes that look at something: each eye bone object (a SkeletonUtilityBone overriding its bone)
+// moves from its rest place towards `targetPosition` (or `target`, when set) by at most `radius`,
+// at `speed`. The rest places are where the eyes are when the constraint is created; a target on
+// their centre puts them back there.
+class FixedSkeletonUtilityEyeConstraint : public eng::SkeletonUtilityConstraint {
+public:
+    TOYSHOP_COMPONENT(FixedSkeletonUtilityEyeConstraint)
+    static void describe(eng::Fields<FixedSkeletonUtilityEyeConstraint>& f);
+
+    std::vector<eng::Ref<eng::GameObject>> eyes;
+    float radius = 0.5f;  // local units, scaled by this object's transform
+    eng::Ref<eng::GameObject> target;
+    eng::Vec3 targetPosition{0, 0, 0};
+    float speed = 10;  // world units per second
+
+    // The world point at the centre of the eyes' rest places: looking there is looking ahead.
+    eng::Vec3 restCenter() const;
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void doUpdate(float dt) override;
+
+private:
+    eng::Vec3 worldOfLocal(size_t eye, eng::Vec3 local) const;
+
+    std::vector<eng::Vec3> origins;
+    eng::Vec3 centerPoint{0, 0, 0};
+};
+
+}  // namespace Helpers

@@ -1,0 +1,25 @@
+#include "motion/LookAtFinger.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+TOYSHOP_REGISTER(LookAtFinger)
+
+void LookAtFinger::update() {
+    auto* eyes = getComponent<Helpers::FixedSkeletonUtilityEyeConstraint>();
+    if (!eyes) return;
+    const eng::Touch* down = nullptr;
+    for (const eng::Touch& t : eng::Input::of(*world()).touches()) {
+        if (t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled) continue;
+        // The finger already followed keeps the eyes; otherwise the first one down.
+        if (!down || t.fingerId == finger) down = &t;
+    }
+    eng::Camera* cam = eng::Camera::main();
+    if (!down || !cam) {
+        finger = -1;
+        eyes->targetPosition = eyes->restCenter();
+        return;
+    }
+    finger = down->fingerId;
+    eyes->targetPosition = cam->screenToWorldPoint({down->position.x, down->position.y, 0});
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "GameCommon.h"
+#include "Helpers/FixedSkeletonUtilityEyeConstraint.h"
+
+// Points the eyes of its object's FixedSkeletonUtilityEyeConstraint at the finger (or the mouse)
+// while one is down, and back at rest once it is lifted. It only reads the touches: whatever the
+// finger is on still gets it.
+class LookAtFinger : public eng::Component {
+public:
+    TOYSHOP_COMPONENT(LookAtFinger)
+    static void describe(eng::Fields<LookAtFinger>&) {}
+
+    // The finger followed this frame, or -1 when none is down.
+    int followedFinger() const { return finger; }
+
+    void update() override;
+
+private:
+    int finger = -1;
+};
