@@ -26,6 +26,7 @@
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "minigames/table/GameControllerTable.h"
 #include "shell/Game.h"
+#include "shell/GameModel.h"
 
 using eng::Vec2;
 
@@ -451,7 +452,12 @@ void Monkey::checkGrowth() {
     }
 }
 
-int Monkey::currentMinigame() const { return Game::game; }
+int Monkey::currentMinigame() const {
+    if (engine_.world().findObjectOfType<GameModel>()) return PRACTICE_MINIGAMES + GameModel::game;
+    return Game::game;
+}
+
+bool Monkey::onMainScreen() const { return engine_.world().findObjectOfType<Game>() != nullptr; }
 
 // ---- the run -------------------------------------------------------------------------------------
 
@@ -500,7 +506,11 @@ int Monkey::run(std::optional<float> seconds) {
     else std::printf("monkey: seed %llu, until the window closes\n", static_cast<unsigned long long>(seed_));
     std::fflush(stdout);
     int startOn = startingMinigame(seed_);
-    if (startOn > 0) {
+    if (!onMainScreen()) {
+        // Started on another screen (the practice screen): play starts on what it shows.
+        std::printf("monkey: playing starts on the screen it was started on\n");
+        std::fflush(stdout);
+    } else if (startOn > 0) {
         // The finish's own steps lead there: the toy table needs the items bought before it.
         std::printf("monkey: playing starts at minigame %d, reached by the scripted finish\n", startOn);
         std::fflush(stdout);

@@ -30,8 +30,10 @@ public:
     // in software, so a picture, skeleton or font that cannot be drawn fails the run.
     Monkey(eng::Engine& engine, uint64_t seed, int drawEvery = 0);
 
-    // Each run starts on the minigame its seed picks (seed modulo 3), reached by the scripted
-    // finish, so every minigame gets its share of play.
+    // Each run on the main screen starts on the minigame its seed picks (seed modulo 3), reached
+    // by the scripted finish, so every minigame gets its share of play. A run started on the
+    // practice screen starts on its choice of minigame; its home button leads to the main screen,
+    // where the finish ends the run as usual.
     static int startingMinigame(uint64_t seed) { return static_cast<int>(seed % 3); }
 
     // Plays for `seconds` of game time (when absent: a minute headless, in a window until it is
@@ -97,7 +99,11 @@ private:
     eng::Vec2 near(eng::Vec2 p, float radius);
     void inject(eng::RawPointerEvent::Kind kind, int64_t id, eng::Vec2 px);
     void fail(const std::string& what);
+    // The running minigame: the main screen's index, or PRACTICE_MINIGAMES plus the practice
+    // screen's (its choice of minigame is PRACTICE_MINIGAMES), so each keeps its own counts.
     int currentMinigame() const;
+    bool onMainScreen() const;
+    static constexpr int PRACTICE_MINIGAMES = 10;
 
     uint64_t next();
     float uniform(float lo, float hi);

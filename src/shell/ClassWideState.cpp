@@ -7,6 +7,8 @@
 #include "input/ButtonWorld.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
+#include "shell/GameControllerPractice.h"
+#include "shell/GameModel.h"
 #include "shell/GameData.h"
 #include "shell/MainModel.h"
 
@@ -15,6 +17,8 @@ namespace toyshop {
 void resetClassWideState() {
     GameControllerCashRegister::resetForTests();
     Game::resetForTests();
+    GameModel::resetForTests();
+    GameControllerPractice::resetForTests();
     MainModel::resetForTests();
     GameData::resetForTests();
     ButtonWorld::resetForTests();

@@ -33,7 +33,9 @@ void Game::collectControllers() {
 }
 
 void Game::selectGame(int index) {
-    if (index == game) return;
+    // The selection outlives the screen: a main screen loaded again has nothing running yet, so
+    // it starts the minigame even when the class-wide index already names it.
+    if (index == game && actualGameController) return;
     if (index < 0 || index >= static_cast<int>(gameControllers.size()) ||
         !gameControllers[static_cast<size_t>(index)]) {
         eng::Log::error(gameObject()->path() + ": Game.selectGame(" + std::to_string(index) +

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
+#include "shell/Game.h"
+#include "shell/GameModel.h"
 
 void MinigameBaseController::start() { audioSource = getComponent<eng::AudioSource>(); }
 
@@ -32,4 +34,15 @@ void MinigameBaseController::clearEffects() {
         effect->stop();
         effect->clear();
     }
+}
+
+void MinigameBaseController::selectNextMinigame() {
+    eng::GameObject* host = gameObject()->parent();
+    if (!host) return;
+    int next = 0;
+    while (next < host->childCount() && host->child(next) != gameObject()) ++next;
+    ++next;
+    if (auto* game = host->getComponent<Game>()) game->selectGame(next);
+    else if (auto* model = host->getComponent<GameModel>()) model->selectGame(next);
+    else eng::Log::warning(gameObject()->path() + ": " + typeName() + ": no minigame host above to hand over to");
 }

@@ -35,6 +35,9 @@ public:
 
 protected:
     void setActive(bool active);
+    // Hands over to the minigame after this one on its host (the rack to the checkout, the
+    // checkout to the table), whether the screen is hosted by Game or by GameModel.
+    void selectNextMinigame();
     // Stops every particle effect below the controller and drops its particles, so a minigame
     // shown again starts without the sparkles and confetti of its last visit. Exit calls it.
     void clearEffects();

@@ -6,14 +6,17 @@
 #include "Model/MultilanguageText.h"
 #include "Model/MusicManager.h"
 #include "engine/platform/Platform.h"
+#include "shell/GameControllerPractice.h"
 #include "shell/MainModel.h"
 
 TOYSHOP_REGISTER(ParentsPanel)
 
 void ParentsPanel::describe(eng::Fields<ParentsPanel>& f) {
     f("musicLabel", &ParentsPanel::musicLabel);
+    f("practiceScene", &ParentsPanel::practiceScene);
     f.op("toggleMusic", &ParentsPanel::toggleMusic);
     f.op("openPrivacyPolicy", &ParentsPanel::openPrivacyPolicy);
+    f.op("openPractice", &ParentsPanel::openPractice);
     f.op("quit", &ParentsPanel::quit);
     f.op("close", &ParentsPanel::close);
 }
@@ -49,6 +52,16 @@ void ParentsPanel::showMusicState() {
 
 void ParentsPanel::openPrivacyPolicy() {
     if (MainModel::instance) MainModel::instance->openPrivatePolicy();
+}
+
+void ParentsPanel::openPractice(const std::string& minigame) {
+    if (!practiceScene) {
+        eng::Log::error(gameObject()->path() + ": ParentsPanel.practiceScene is not set; no practice screen to open");
+        return;
+    }
+    eng::Log::info("parents' corner: practising " + minigame);
+    GameControllerPractice::startOn = minigame;
+    practiceScene->load();
 }
 
 void ParentsPanel::quit() {

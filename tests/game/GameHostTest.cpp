@@ -7,6 +7,7 @@
 #include "Model/MultilanguageManager.h"
 #include "Model/MultilanguageText.h"
 #include "TempResources.h"
+#include "game/RecordingController.h"
 #include "TestWorld.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -23,23 +24,7 @@ using Model::MultilanguageManager;
 
 namespace {
 
-std::vector<std::string> calls;
-
-// Records what the host asks of it, and shows and hides itself like every controller.
-class RecordingController : public MinigameBaseController {
-public:
-    void Init() override {
-        calls.push_back(gameObject()->name() + ".Init");
-        gameObject()->setActive(true);
-    }
-    void Restart() override {}
-    void Exit() override {
-        calls.push_back(gameObject()->name() + ".Exit");
-        gameObject()->setActive(false);
-    }
-    void start() override {}
-    float play(std::shared_ptr<eng::AudioClip> c) { return playAudioClip(std::move(c)); }
-};
+std::vector<std::string>& calls = RecordingController::calls;
 
 struct GameHostTest : ::testing::Test {
     TestWorld tw;

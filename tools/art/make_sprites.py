@@ -17,6 +17,7 @@ import checkout               # noqa: E402
 import effects                # noqa: E402
 import parents                # noqa: E402
 import intro                  # noqa: E402
+import practice               # noqa: E402
 
 
 def clothes_and_toys():
@@ -38,6 +39,7 @@ def main():
     effects.build()
     parents.build()
     intro.build()
+    practice.build()
     print('wrote %d sprites under %s' % (len(WRITTEN), ROOT))
 
 

@@ -7,7 +7,7 @@ CARD_LIGHT = '#FFF8EC'
 # The cards are drawn at the size the scenes show them, so nothing is stretched.
 CARDS = {
     'gate': (1240, 820, CARD_DARK),
-    'parents': (1000, 720, CARD_LIGHT),
+    'parents': (1560, 820, CARD_LIGHT),
     'text': (1560, 920, CARD_LIGHT),
     'message': (1000, 520, CARD_LIGHT),
     'diagnostics': (1560, 920, CARD_DARK),
@@ -62,4 +62,5 @@ def build():
     save('ui/button_teal.svg', BUTTON[0], BUTTON[1], button(TEAL))
     save('ui/button_blue.svg', BUTTON[0], BUTTON[1], button(BLUE))
     save('ui/button_red.svg', BUTTON[0], BUTTON[1], button(RED))
+    save('ui/button_violet.svg', BUTTON[0], BUTTON[1], button(VIOLET))
     save('ui/lock.svg', 100, 100, lock())

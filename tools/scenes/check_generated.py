@@ -16,6 +16,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 # Generator -> the file it writes, from the repository root.
 SCENES = {
     "main_scene.py": "resources/Model/scenes/Main.json",
+    "practice.py": "resources/Model/scenes/Practice.json",
 }
 # Generators that write several files take the folder to write into instead.
 FOLDERS = {

@@ -18,43 +18,82 @@ import table  # noqa: E402
 from common import *  # noqa: E402,F401
 
 
-def panel(name, title_id, extra=(), title_x=0):
-    home = obj("Home", [rect([0, 1], [0, 1], [0, 1], [150, 150], [36, -36]),
-                        {"type": "UIImage", "sprite": "sprites/ui/home"},
-                        {"type": "UIButton", "onClick": [action("Game", "Game", "goToMain")]}])
-    title = obj("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [900, 120], [title_x, -40]),
-                          {"type": "UIText", "text": title_id, "font": "fonts/Andika-Bold", "fontSize": 72, "color": "#3B2F4A",
-                           "horizontalAlignment": "center", "verticalAlignment": "center"},
-                          {"type": "MultilanguageText", "nameID": title_id}])
-    return obj(name, [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [home, title] + list(extra), active=False)
+def corner_button(name, sprite_path, slot, components):
+    """A round button along the top-left corner; slot 0 is the corner itself."""
+    return obj(name, [rect([0, 1], [0, 1], [0, 1], [150, 150], [36 + 180 * slot, -36]),
+                      {"type": "UIImage", "sprite": "sprites/" + sprite_path}] + list(components))
 
 
-def ui():
-    return obj("UI", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}], [
-        panel("RackPanel", "title_rack"),
+def home_button():
+    return corner_button("Home", "ui/home", 0, [{"type": "UIButton", "onClick": [action("Game", "Game", "goToMain")]}])
+
+
+def title(title_id, title_x=0):
+    return obj("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [900, 120], [title_x, -40]),
+                         {"type": "UIText", "text": title_id, "font": "fonts/Andika-Bold", "fontSize": 72, "color": "#3B2F4A",
+                          "horizontalAlignment": "center", "verticalAlignment": "center"},
+                         {"type": "MultilanguageText", "nameID": title_id}])
+
+
+def panel(name, title_id, extra=(), title_x=0, buttons=None):
+    buttons = [home_button()] if buttons is None else list(buttons)
+    return obj(name, [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], buttons + [title(title_id, title_x)] + list(extra),
+               active=False)
+
+
+def minigame_panels(buttons=None):
+    return [
+        panel("RackPanel", "title_rack", buttons=buttons),
         # The register stands at the top right: its title keeps to the left of it on every screen.
-        panel("CheckoutPanel", "title_checkout", checkout.panel_extra(), title_x=-220),
-        panel("TablePanel", "title_table", table.panel_extra()),
-    ] + parents.ui_children())
+        panel("CheckoutPanel", "title_checkout", checkout.panel_extra(), title_x=-220, buttons=buttons),
+        panel("TablePanel", "title_table", table.panel_extra(), buttons=buttons),
+    ]
 
 
-def scene():
-    return {"objects": [
-        obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFE9C7"},
-                            {"type": "DesignAreaCamera", "targetWidth": 1780, "designHeight": 1000, "pixelsToUnits": 100,
-                             "widestAspect": 2.4},
-                            {"type": "CameraShake"}],
-            position=[0, 0, -10], tag="MainCamera"),
-        parents.main_model(),
-        obj("Music", [source("music/default", loop=True, volume=0.55, play=True),
-                      {"type": "MusicManager", "tracks": ["music/checkout"]}]),
+def canvas(children):
+    return obj("UI", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}], children)
+
+
+def camera():
+    return obj("Main Camera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#FFE9C7"},
+                               {"type": "DesignAreaCamera", "targetWidth": 1780, "designHeight": 1000, "pixelsToUnits": 100,
+                                "widestAspect": 2.4},
+                               {"type": "CameraShake"}],
+               position=[0, 0, -10], tag="MainCamera")
+
+
+def music():
+    return obj("Music", [source("music/default", loop=True, volume=0.55, play=True),
+                         {"type": "MusicManager", "tracks": ["music/checkout"]}])
+
+
+def backdrops():
+    return [
         obj("Backdrop", [sprite("backdrop/shop", -100)]),
         # Wider screens see more of the shop at the sides, and the checkout's payment view looks 1.2
         # further right: mirrored copies carry the shop on.
         obj("BackdropLeft", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[-17.8, 0, 0]),
         obj("BackdropRight", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[17.8, 0, 0]),
-        obj("Game", [{"type": "Game"}], [rack.rack(), checkout.checkout(), table.table()]),
+    ]
+
+
+def minigames():
+    return [rack.rack(), checkout.checkout(), table.table()]
+
+
+def ui():
+    return canvas(minigame_panels() + parents.ui_children())
+
+
+def scene():
+    return {"objects": [
+        camera(),
+        parents.main_model(),
+        music(),
+    ] + backdrops() + [
+        obj("Game", [{"type": "Game"}], minigames()),
         ui(),
+        parents.scene_curtain(),
     ]}
 
 

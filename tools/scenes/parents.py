@@ -93,26 +93,58 @@ def gate():
     return modal("GatePanel", "ui/card_gate", size, comps, children)
 
 
-# The parents' panel lists its buttons top to bottom; practice buttons join this list later.
+# The parents' panel lists its buttons top to bottom, in two columns of three: the settings on the
+# left, the practice screen opened on each minigame (by its object's name) on the right.
+# (name, button sprite, component, operation, argument, text id, English text, picture)
 PARENT_ROWS = [
-    ("Music", "ui/button_teal", "ParentsPanel", "toggleMusic", "music_on", "Music on"),
-    ("Privacy", "ui/button_blue", "ParentsPanel", "openPrivacyPolicy", "privacy_policy", "Privacy policy"),
-    ("Quit", "ui/button_red", "ParentsPanel", "quit", "quit_game", "Quit the game"),
+    ("Music", "ui/button_teal", "ParentsPanel", "toggleMusic", None, "music_on", "Music on", None),
+    ("Privacy", "ui/button_blue", "ParentsPanel", "openPrivacyPolicy", None, "privacy_policy", "Privacy policy", None),
+    ("Quit", "ui/button_red", "ParentsPanel", "quit", None, "quit_game", "Quit the game", None),
+    ("PracticeRack", "ui/button_violet", "ParentsPanel", "openPractice", "Rack", "practice_rack",
+     "Practice: clothes rack", "clothes/clothe_2"),
+    ("PracticeCheckout", "ui/button_violet", "ParentsPanel", "openPractice", "Checkout", "practice_checkout",
+     "Practice: checkout", "checkout/scanner"),
+    ("PracticeTable", "ui/button_violet", "ParentsPanel", "openPractice", "Table", "practice_table",
+     "Practice: toy table", "table/toy_3"),
 ]
+PARENTS_CARD = (1560, 820)
+ROWS_PER_COLUMN = 3
+PRACTICE_SCENE = "Practice"
+
+
+def scene_curtain():
+    """The curtain a scene change closes over the screen; each ChangeScene copies it."""
+    return obj("SceneCurtain", [{"type": "FadeTransition", "fadeOutTexture": "sprites/ui/curtain"}])
+
+
+def change_scene(scene_name):
+    """Changes to the named scene behind a copy of the scene's curtain, with a whoosh."""
+    return {"type": "ChangeScene", "sceneName": scene_name, "runOnClick": False, "hasFadeTransition": True,
+            "fade": "SceneCurtain", "sound": "sounds/whoosh"}
 
 
 def parents_panel():
-    size = (1000, 720)
+    size = PARENTS_CARD
     rows = []
-    for i, (name, sprite, comp, op, text_id, english) in enumerate(PARENT_ROWS):
+    for i, (name, sprite, comp, op, arg, text_id, english, picture) in enumerate(PARENT_ROWS):
+        column, row = divmod(i, ROWS_PER_COLUMN)
         # The music label follows the music's state, so it is set by the panel, not by the table.
-        t = text(english, 48, "#FFFFFF", name_id=None if name == "Music" else text_id)
-        rows.append(button(name, sprite, (720, 130), (0, 130 - i * 170), [action("UI/ParentsPanel", comp, op)],
-                           [label("Label", (680, 110), (0, 4), t)]))
-    children = [label("Title", (800, 90), (0, 260), text("Grown-ups' corner", 60, DARK_TEXT, name_id="parents_corner"))]
+        children = []
+        if picture:
+            children.append(label("Picture", (104, 104), (-292, 0), [image(picture, raycast=False)]))
+            t = text(english, 42, "#FFFFFF", name_id=text_id)
+            children.append(label("Label", (540, 110), (50, 4), t))
+        else:
+            t = text(english, 48, "#FFFFFF", name_id=None if name == "Music" else text_id)
+            children.append(label("Label", (680, 110), (0, 4), t))
+        rows.append(button(name, sprite, (720, 130), ((column - 0.5) * 780, 120 - row * 170),
+                           [action("UI/ParentsPanel", comp, op, arg)], children))
+    children = [label("Title", (800, 90), (0, 300), text("Grown-ups' corner", 60, DARK_TEXT, name_id="parents_corner"))]
     children += rows
     children.append(close_button([action("UI/ParentsPanel", "ParentsPanel", "close")], size))
-    comps = [{"type": "ParentsPanel", "musicLabel": "UI/ParentsPanel/Card/Music/Label"}]
+    comps = [{"type": "ParentsPanel", "musicLabel": "UI/ParentsPanel/Card/Music/Label",
+              "practiceScene": "UI/ParentsPanel"},
+             change_scene(PRACTICE_SCENE)]
     return modal("ParentsPanel", "ui/card_parents", size, comps, children)
 
 

@@ -3,6 +3,7 @@ from common import *
 
 # ---- the clothes rack ---------------------------------------------------------------------
 
+GARMENT_COUNT = 8  # the articles, by id: the same in every minigame
 RACK_X = [-7.5, -5.65, -3.8, -1.95]   # every place farther than 8 units from the cart
 GARMENT_Y = -0.3
 CART_ART = 0.85  # the cart's picture at this size fits the rack's scene
@@ -45,7 +46,7 @@ def rack():
     controller = {
         "type": "GameControllerCashRegister",
         "minigamePanel": "UI/RackPanel",
-        "clothes": ["Game/Rack/Templates/Clothe%d" % i for i in range(8)],
+        "clothes": ["Game/Rack/Templates/Clothe%d" % i for i in range(GARMENT_COUNT)],
         "originClothePositions": ["Game/Rack/Places/Place%d" % i for i in range(len(RACK_X))],
         "itemsParent": "Game/Rack/Items",
         "marketCar": "Game/Rack/Cart",
@@ -90,5 +91,5 @@ def rack():
                          {"type": "ParticleLook", "preset": "confetti"}], position=[0, 5.6, 0]),
         hand,
         balloon_template(),
-        obj("Templates", [], [garment_template(i) for i in range(8)], active=False),
+        obj("Templates", [], [garment_template(i) for i in range(GARMENT_COUNT)], active=False),
     ], active=False)

@@ -4,7 +4,7 @@
   Intro.json    the shop front: the awning from the first frame, the sign "Toy Shop" lands with the jingle,
                 the toys pop up one by one and bob; after 5.9 s the loading screen
   Loading.json  a pulsing shopping bag while the main screen loads in the background
-  list.json     the scenes in order: Intro (0), Loading (1), Main (2)
+  list.json     the scenes in order: Intro (0), Loading (1), Main (2), Practice (3)
 
 The intro goes to scene number 1 and the loading screen to number 2. Both keep the main screen's
 camera, so their art is whole on every screen shape from 4:3 to 21:9.
@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import *  # noqa: E402,F401
 
-SCENES = ["Intro", "Loading", "Main"]
+SCENES = ["Intro", "Loading", "Main", "Practice"]
 WALL = "#FFE9C7"
 TITLE_AT = 1.2  # the sign lands and the jingle starts
 TOY_X = [-7.7 + 2.2 * i for i in range(8)]

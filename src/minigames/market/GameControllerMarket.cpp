@@ -15,7 +15,6 @@
 #include "input/TouchHandler.h"
 #include "minigames/rack/Clothes.h"
 #include "minigames/rack/GameControllerCashRegister.h"
-#include "shell/Game.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -63,8 +62,6 @@ constexpr int WALLET_SLOTS = 6;
 constexpr float BILL_JUMP_HEIGHT = 1.0f;
 constexpr float BILL_JUMP_SECONDS = 0.5f;
 constexpr int FIRST_COIN_ID = 4;
-
-constexpr int MINIGAME_TABLE = 2;
 
 constexpr float PAY_HINT_JUMP_HEIGHT = 2.0f;
 constexpr float PAY_HINT_SECONDS = 2.5f;
@@ -670,10 +667,9 @@ void GameControllerMarket::finishPayment() {
         eng::Log::error(gameObject()->path() + ": GameControllerMarket.fadeTransition is not set");
         return;
     }
-    Ref<GameObject> host(gameObject()->parent());
-    fadeTransition->onFadeOut([host] {
-        Game* game = host ? host->getComponent<Game>() : nullptr;
-        if (game) game->selectGame(MINIGAME_TABLE);
+    Ref<GameControllerMarket> self(this);
+    fadeTransition->onFadeOut([self] {
+        if (self) self->selectNextMinigame();
     });
     fadeTransition->BeginFade();
 }

@@ -12,7 +12,6 @@
 #include "input/TouchHandler.h"
 #include "minigames/rack/Balloon.h"
 #include "minigames/rack/Clothes.h"
-#include "shell/Game.h"
 
 using eng::GameObject;
 using eng::Ref;
@@ -238,8 +237,7 @@ Sequence GameControllerCashRegister::changeController() {
     if (particleSystemConfetti) particleSystemConfetti->play();
     playThirdAudioClip(audioClipYei);
     co_await eng::wait(4.5f);
-    GameObject* host = gameObject()->parent();
-    if (Game* game = host ? host->getComponent<Game>() : nullptr) game->selectGame(1);
+    selectNextMinigame();
 }
 
 GameObject* GameControllerCashRegister::randomRackChild() const {

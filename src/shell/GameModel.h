@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "GameCommon.h"
+#include "shell/MinigameBaseController.h"
+
+// A minigame host like Game, for screens that let a grown-up pick the minigame: it remembers the
+// minigame selected before, so a back button can return to it, and finds a minigame by the name
+// of its object. It leaves the language as it is.
+class GameModel : public eng::Component {
+public:
+    TOYSHOP_COMPONENT(GameModel)
+    // operations selectGame (index), selectGameByName (object name), backGame
+    static void describe(eng::Fields<GameModel>& f);
+
+    static constexpr int MINIGAME_MAIN = 0;
+    std::vector<eng::Ref<MinigameBaseController>> gameControllers;
+    eng::Ref<MinigameBaseController> actualGameController;
+    // The selected minigame and the one selected before it, kept for the whole run of the game;
+    // -1 before any selection.
+    static inline int game = -1;
+    static inline int lastGame = -1;
+
+    static void resetForTests() {
+        game = -1;
+        lastGame = -1;
+    }
+
+    void selectGame(int index);
+    // The first minigame, in child order, whose object is named exactly `controllerName`; nothing
+    // happens when none is.
+    void selectGame(const std::string& controllerName);
+    void backGame();
+
+    void start() override;
+    bool wantsUpdate() const override { return false; }
+
+private:
+    bool validIndex(int index) const;
+    void run(int index);
+};
