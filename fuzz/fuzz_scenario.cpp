@@ -1,0 +1,69 @@
+// A scenario script: read from a file as `--script` reads it, then run line by line against a
+// small world of a camera, a touchable box with a word and a sound, and a hidden object. Waits and
+// frame counts are shortened so that one input stays quick (their limits have tests of their own),
+// and screenshot lines are left out: they write files wherever the script says.
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "FuzzSupport.h"
+#include "app/ScenarioRunner.h"
+#include "app/Services.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Engine.h"
+#include "engine/scene/SceneLoader.h"
+#include "shell/ClassWideState.h"
+
+namespace {
+
+const char* SCENE = R"({"objects": [
+  {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+  {"name": "Box", "position": [1, 0.5, 0], "components": [
+    {"type": "BoxCollider2D", "size": [2, 2]},
+    {"type": "SpriteRenderer", "sprite": "icon/toyshop"},
+    {"type": "AudioSource", "clip": "sounds/key_click"},
+    {"type": "PointerDownEvent", "onPointerDown": [{"target": "Box", "component": "AudioSource", "operation": "play"}]}],
+   "children": [{"name": "Word", "components": [{"type": "TextLabel", "text": "ball", "size": 0.5}]}]},
+  {"name": "Hidden", "active": false}
+]})";
+
+// The line as the harness runs it: long waits cut to a second, long frame runs to a second's worth.
+std::string shortened(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd;
+    double n = 0;
+    in >> cmd;
+    if (cmd == "screenshot") return "";
+    if ((cmd == "wait" || cmd == "frames") && (in >> n)) {
+        if (cmd == "wait" && n > 1) return "wait 1";
+        if (cmd == "frames" && n > 60) return "frames 60";
+    }
+    return line;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fuzz::ScratchResources resources({"sprites", "sounds", "fonts"});
+    fuzz::quietLog();
+    toyshop::resetClassWideState();
+    eng::Random::seed(0);
+
+    resources.write("script.txt", data, size);
+    std::vector<std::string> lines;
+    if (auto error = toyshop::ScenarioRunner::read(resources.path("script.txt"), lines)) {
+        if (size <= toyshop::ScenarioRunner::MAX_SCRIPT_BYTES) std::abort();  // a script that fits is read
+        return 0;
+    }
+    for (auto& line : lines) line = shortened(line);
+    {
+        eng::Engine engine(fuzz::platform());
+        toyshop::installServices(engine.world());
+        eng::SceneLoader::build(engine.world(), eng::SceneLoader::parse(SCENE, "fuzz"), "fuzz");
+        toyshop::ScenarioRunner runner(engine);
+        runner.setScript("fuzz", std::move(lines));
+        runner.run();
+    }
+    toyshop::resetClassWideState();
+    return 0;
+}
