@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
+#include "input/ScalePulse.h"
 
 using eng::Sequence;
 using eng::Vec2;
@@ -66,11 +67,7 @@ void ButtonWorld::onPointerDown() {
     if (Audio) Audio->play();
     auto& tweens = eng::Tweens::of(*world());
     if (type == TypeButtonWorld::ScaleAnimation) {
-        tweens.kill(gameObject());
-        transform()->setLocalScale(originalScale);
-        tweens.scale(gameObject(), scale, SCALE_PULSE_SECONDS)
-            ->setLoops(2, eng::LoopType::Yoyo)
-            ->setEase(eng::Ease::InOutSine);
+        ScalePulse::play(gameObject(), originalScale, scale, SCALE_PULSE_SECONDS);
     } else if (type == TypeButtonWorld::SkeletalAnimation) {
         tweens.kill(gameObject());
         playSkeleton("button", false);

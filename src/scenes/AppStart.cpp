@@ -3,6 +3,7 @@
 #include "Model/MultilanguageManager.h"
 #include "Model/MultilanguageSounds.h"
 #include "Model/MultilanguageStrings.h"
+#include "input/TouchHandlerExtended.h"
 
 TOYSHOP_REGISTER(AppStart)
 
@@ -12,4 +13,5 @@ void AppStart::startServices() {
     Model::MultilanguageManager::Init();
     Model::MultilanguageSounds::Init();
     Model::MultilanguageStrings::Init();
+    TouchHandlerExtended::Init();
 }

@@ -5,6 +5,8 @@
 #include "Model/MultilanguageStrings.h"
 #include "Model/MusicManager.h"
 #include "input/ButtonWorld.h"
+#include "input/TouchHandlerExtended.h"
+#include "input/TouchHandlerInterface.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
 #include "shell/GameControllerPractice.h"
@@ -22,6 +24,8 @@ void resetClassWideState() {
     MainModel::resetForTests();
     GameData::resetForTests();
     ButtonWorld::resetForTests();
+    TouchHandlerExtended::resetForTests();
+    TouchHandlerInterface::resetForTests();
     Model::MultilanguageManager::resetForTests();
     Model::MultilanguageStrings::resetForTests();
     Model::MultilanguageSounds::resetForTests();

@@ -26,11 +26,14 @@ struct Listener : Component {
     void pressed(int id, Vec2) { heard.push_back(name + ".pressed" + std::to_string(id)); }
 };
 
-struct Target : Component, TouchHandlerInterface {
-    void touchBegan(int, Vec2) override { heard.push_back("target.began"); }
-    void touchMoved(int, Vec2) override { heard.push_back("target.moved"); }
-    void touchEnded(int, Vec2) override { heard.push_back("target.ended"); }
-    Component* touchTargetComponent() override { return this; }
+// A target told by this per-scene dispatcher only: it does not register with the application's.
+struct Target : TouchHandlerInterface {
+    void start() override {}
+    void onTouchBegan(int, Vec2) override { heard.push_back("target.began"); }
+    void ontouchStationary(int, Vec2) override { heard.push_back("target.stationary"); }
+    void onTouchMoved(int, Vec2) override { heard.push_back("target.moved"); }
+    void onTouchEnded(int, Vec2) override { heard.push_back("target.ended"); }
+    void onTouchPressed(int, Vec2) override { heard.push_back("target.pressed"); }
 };
 
 struct TouchHandlerTest : ::testing::Test {

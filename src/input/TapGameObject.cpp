@@ -1,0 +1,3 @@
+#include "input/TapGameObject.h"
+
+TOYSHOP_REGISTER(TapGameObject)

@@ -1,0 +1,3 @@
+#include "input/TouchGameObjectComplete.h"
+
+TOYSHOP_REGISTER(TouchGameObjectComplete)
