@@ -1,7 +1,8 @@
 // The main screen loaded in the background from the loading screen, as in play: the worker reads,
 // parses and checks its files while the loading screen's frames go on. Reports the wall time from
-// the request to the switch, the longest frame while the worker ran, and the frame that builds
-// the scene on the main thread; then a start that skips the start screens' waits, from the
+// the request to the switch, the longest frame while the worker ran, the frame that builds the
+// scene on the main thread and the main screen's first frame (which uploads the pictures the
+// workers rasterised), next to a later full redraw of the same screen (the drawing alone); then a start that skips the start screens' waits, from the
 // intro's first frame to the main screen's first frame.
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,7 @@
 namespace {
 
 void BM_MainLoadsBehindTheLoadingScreen(benchmark::State& state) {
-    double total = 0, worst = 0, build = 0;
+    double total = 0, worst = 0, build = 0, switchFrame = 0, firstFrame = 0, redraw = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench::freshProcessState();
@@ -44,12 +45,23 @@ void BM_MainLoadsBehindTheLoadingScreen(benchmark::State& state) {
         total += bench::msBetween(begin, bench::Clock::now());
         worst = std::max(worst, longest);
         build += last + first;
+        switchFrame = std::max(switchFrame, last);
+        firstFrame = std::max(firstFrame, first);
+        state.PauseTiming();
+        engine.world().invalidate();
+        a = bench::Clock::now();
+        engine.frame();
+        redraw += bench::msBetween(a, bench::Clock::now());
+        state.ResumeTiming();
         Intro::skipWaits(false);
     }
     double n = static_cast<double>(state.iterations());
     state.counters["request_to_first_main_frame_ms"] = total / n;
     state.counters["longest_loading_frame_ms"] = worst;
     state.counters["switch_and_first_main_frame_ms"] = build / n;
+    state.counters["longest_switch_frame_ms"] = switchFrame;
+    state.counters["longest_first_main_frame_ms"] = firstFrame;
+    state.counters["full_redraw_ms"] = redraw / n;
 }
 BENCHMARK(BM_MainLoadsBehindTheLoadingScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -27,6 +27,11 @@ struct Sprite {
     bool unreadable = false;     // rasterising failed once; logged, not retried every frame
     bool damaged = false;        // the file is not whole: said when it was loaded, drawn as far as it goes
     bool opaque = false;         // every rasterised pixel is opaque: it can be copied without blending
+    // Pixels rasterised ahead of the first draw (a scene loading in the background), waiting to
+    // be uploaded as the texture. Guarded by SpriteRaster's lock: any thread may fill them.
+    std::shared_ptr<SDL_Surface> prepared;
+    float preparedDensity = 0;
+    bool preparedOpaque = false;
 
     float worldWidth() const { return width / 100.0f; }
     float worldHeight() const { return height / 100.0f; }

@@ -11,10 +11,31 @@
 #include "engine/render/CameraRenderContext.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteRaster.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace eng {
 
-RenderSystem::RenderSystem(World& world) : world_(world) {}
+namespace {
+// Texture pixels per design pixel for a scene loading behind this one: its pictures are drawn
+// ahead at the main camera's scale (scenes share their design size), and not at all when this
+// world draws no frames.
+float aheadDensity(World& world) {
+    Platform* p = world.platform();
+    auto* render = world.findService<RenderSystem>();
+    if (!p || !render || !p->drawsFrames() || !p->renderer()) return 0;
+    for (Camera* c : render->cameraOrder())
+        if (c->gameObject()->compareTag("MainCamera")) return c->pixelsPerUnit() / 100.0f;
+    return 0;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(World& world) : world_(world) {
+    SceneManager::PictureHooks hooks;
+    hooks.density = aheadDensity;
+    hooks.rasterise = [](const std::shared_ptr<Sprite>& s, float d) { SpriteRaster::prepare(s, d); };
+    hooks.wanted = [](const Sprite& s, float d) { return SpriteRaster::wanted(s, d); };
+    SceneManager::setPictureHooks(hooks);
+}
 
 RenderSystem::~RenderSystem() {
     for (auto* r : renderables_) r->renderIndex_ = -1;
@@ -185,6 +206,7 @@ void RenderSystem::drawOverlay(SDL_Renderer* r, const FullScreen& f) const {
 
 void RenderSystem::onEndOfFrame() {
     text_.dropStale(world_.frameCount(), paintedFrame_);
+    SpriteRaster::dropUnusedPrepared(PREPARED_KEEP_FRAMES);
 }
 
 }  // namespace eng

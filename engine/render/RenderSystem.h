@@ -25,6 +25,8 @@ struct Sprite;
 class RenderSystem : public WorldService {
 public:
     explicit RenderSystem(World& world);
+    // Pictures a loading scene rasterised ahead wait this many frames for their first draw.
+    static constexpr int PREPARED_KEEP_FRAMES = 600;
     ~RenderSystem() override;
 
     void onRender() override;

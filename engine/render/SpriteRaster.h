@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <memory>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -12,6 +14,10 @@ struct Sprite;
 // Turns a sprite's file into a texture of the size a draw needs. SVG is rasterised at that exact
 // size (never an upscaled bitmap); the largest size asked for is kept and the picture is drawn
 // again only when a draw needs noticeably more pixels. PNG is loaded once at its own size.
+//
+// A picture may also be rasterised ahead, on any thread (prepare): the first draw that needs no
+// more pixels than that then only uploads it. Pixels prepared and not drawn within a while are
+// let go (dropUnusedPrepared), so a scene's unused pictures do not stay in memory.
 class SpriteRaster {
 public:
     // How much larger than the kept texture a draw may be before the picture is rasterised again.
@@ -21,9 +27,23 @@ public:
     // cannot be read (logged once per sprite).
     static SDL_Texture* texture(Sprite& sprite, SDL_Renderer* renderer, float pixelWidth, float pixelHeight);
 
+    // Rasterises the picture at `density` texture pixels per design pixel, ready for its first
+    // draw; safe on any thread. Does nothing when pixels at least that dense are already kept or
+    // prepared. False when the file cannot be rasterised (the draw then says why).
+    static bool prepare(const std::shared_ptr<Sprite>& sprite, float density);
+    // Whether a draw at `density` would rasterise the picture again (main thread).
+    static bool wanted(const Sprite& sprite, float density);
+    // Counts one tick (a frame) and lets go of the prepared pixels no draw has taken within the
+    // last `keepTicks` ticks. Returns how many were dropped.
+    static size_t dropUnusedPrepared(int keepTicks);
+    // Prepared pictures waiting for their first draw, over every sprite.
+    static size_t preparedCount();
+
 private:
     static bool isVector(const Sprite& sprite);
     static bool rasterise(Sprite& sprite, SDL_Renderer* renderer, float density);
+    static bool upload(Sprite& sprite, SDL_Renderer* renderer, SDL_Surface* surface, bool opaque);
+    static bool takePrepared(Sprite& sprite, SDL_Renderer* renderer, float density);
     static bool isOpaque(SDL_Surface* surface);
 };
 

@@ -1,9 +1,13 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/BackgroundTasks.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registry.h"
@@ -347,6 +351,10 @@ int SceneManager::sceneIndex(const std::string& name) const {
     return -1;
 }
 
+namespace {
+SceneManager::PictureHooks pictureHooks;
+}  // namespace
+
 struct SceneManager::Prepared {
     json doc;  // null when the file is missing or broken (the switch reads it again and says why)
     std::shared_future<void> ready;
@@ -361,6 +369,7 @@ bool SceneManager::switchTo(const std::string& name, const json* prepared) {
         return false;
     }
     json parsed;
+    const bool atOnce = !prepared;
     if (!prepared || prepared->is_null()) {
         auto text = Assets::instance().text("scenes/" + name);
         if (!text) {
@@ -376,35 +385,136 @@ bool SceneManager::switchTo(const std::string& name, const json* prepared) {
     world_.clearScene();
     current_ = name;
     SceneLoader::build(world_, *prepared, name);
+    ahead_.reset();
+    if (atOnce && pictureHooks.rasterise) {
+        ahead_ = std::make_shared<const json>(*prepared);
+        aheadFrame_ = world_.frameCount();
+    }
     auto listeners = loadedListeners_;
     for (auto& [id, fn] : listeners) fn(name);
     return true;
 }
 
 namespace {
-// Every resource a scene names, by the folder its path starts with, made ready ahead.
-void warmAssets(const json& j, const std::atomic<bool>& cancel) {
-    if (cancel.load()) return;
+// A picture a loading scene names, with the largest scale of the objects naming it; pictures of
+// objects that start shown come first.
+struct NamedPicture {
+    std::shared_ptr<Sprite> sprite;
+    float scale;
+    bool shown;
+};
+
+float scaleOf(const json& obj) {
+    auto it = obj.find("scale");
+    if (it == obj.end()) return 1.0f;
+    if (it->is_number()) return std::abs(it->get<float>());
+    if (it->is_array() && it->size() >= 2 && (*it)[0].is_number() && (*it)[1].is_number())
+        return std::max(std::abs((*it)[0].get<float>()), std::abs((*it)[1].get<float>()));
+    return 1.0f;
+}
+
+// Every resource a scene names, by the folder its path starts with, made ready ahead. The walk
+// follows the object tree for the scale and visibility of each picture's object.
+void warmAssets(const json& j, float scale, bool shown, std::vector<NamedPicture>& pictures,
+                const std::atomic<bool>& cancel, int depth = 0) {
+    if (cancel.load() || depth > SceneLoader::MAX_DEPTH) return;
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
         auto starts = [&s](const char* p) { return s.rfind(p, 0) == 0; };
-        if (starts("sprites/")) Assets::instance().sprite(s);
-        else if (starts("sounds/") || starts("music/") || starts("MultilangSounds/")) Assets::instance().clip(s);
-        else if (starts("fonts/")) Assets::instance().font(s);
-        else if (starts("skeletons/")) Assets::instance().text(s);
-    } else if (j.is_array() || j.is_object()) {
-        for (auto& v : j) warmAssets(v, cancel);
+        if (starts("sprites/")) {
+            if (auto sprite = Assets::instance().sprite(s)) pictures.push_back({sprite, scale, shown});
+        } else if (starts("sounds/") || starts("music/") || starts("MultilangSounds/")) {
+            Assets::instance().clip(s);
+        } else if (starts("fonts/")) {
+            Assets::instance().font(s);
+        } else if (starts("skeletons/")) {
+            Assets::instance().text(s);
+        }
+    } else if (j.is_object()) {
+        if (j.contains("components") || j.contains("children")) {  // an object of the scene tree
+            scale *= scaleOf(j);
+            auto active = j.find("active");
+            if (active != j.end() && active->is_boolean() && !active->get<bool>()) shown = false;
+        }
+        for (auto& v : j) warmAssets(v, scale, shown, pictures, cancel, depth + 1);
+    } else if (j.is_array()) {
+        for (auto& v : j) warmAssets(v, scale, shown, pictures, cancel, depth + 1);
     }
+}
+
+// Rasterises the pictures on a few workers, those shown first, each once at its largest scale.
+void rasterisePictures(std::vector<NamedPicture> pictures, float density, const std::atomic<bool>& cancel) {
+    if (!pictureHooks.rasterise || !(density > 0) || pictures.empty()) return;
+    std::vector<NamedPicture> once;
+    for (auto& p : pictures) {
+        auto same = std::find_if(once.begin(), once.end(), [&](const NamedPicture& o) { return o.sprite == p.sprite; });
+        if (same == once.end()) {
+            once.push_back(p);
+        } else {
+            same->scale = std::max(same->scale, p.scale);
+            same->shown = same->shown || p.shown;
+        }
+    }
+    // Shown first; then the biggest first, so that the workers finish together.
+    auto area = [](const NamedPicture& p) { return p.sprite->width * p.sprite->height * p.scale * p.scale; };
+    std::stable_sort(once.begin(), once.end(), [&](const NamedPicture& a, const NamedPicture& b) {
+        return a.shown != b.shown ? a.shown : area(a) > area(b);
+    });
+    // Pictures far bigger than the screen are left to the draw, which knows their real size.
+    constexpr float MOST_SCALE = 4.0f;
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < once.size() && !cancel.load(); i = next++) {
+            float scale = std::clamp(once[i].scale, 0.05f, MOST_SCALE);
+            try {
+                pictureHooks.rasterise(once[i].sprite, density * scale);
+            } catch (...) {
+                // Left to the draw, which rasterises it itself and says what is wrong.
+            }
+        }
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    work();
+#else
+    unsigned helpers = std::min(SceneManager::RASTER_WORKERS, std::max(1u, std::thread::hardware_concurrency() / 2)) - 1;
+    std::vector<std::thread> team;
+    for (unsigned t = 0; t < helpers; ++t) team.emplace_back(work);
+    work();
+    for (auto& t : team) t.join();
+#endif
 }
 }  // namespace
 
-void SceneManager::prepare(Prepared& p, const std::string& name, const std::atomic<bool>& cancel) {
+void SceneManager::setPictureHooks(PictureHooks hooks) { pictureHooks = hooks; }
+
+void SceneManager::rasteriseAheadOfGrowth() {
+    std::shared_ptr<const json> doc = std::move(ahead_);
+    ahead_.reset();
+    auto* tasks = world_.findService<BackgroundTasks>();
+    float density = pictureHooks.density ? pictureHooks.density(world_) : 0.0f;
+    if (!tasks || !(density > 0)) return;
+    // The scene's files are all read by now: this walk only finds them in the caches.
+    std::atomic<bool> never{false};
+    std::vector<NamedPicture> pictures;
+    warmAssets(*doc, 1.0f, true, pictures, never);
+    std::erase_if(pictures, [&](const NamedPicture& p) {
+        return pictureHooks.wanted && !pictureHooks.wanted(*p.sprite, density * p.scale);
+    });
+    if (pictures.empty()) return;
+    tasks->run([pictures = std::move(pictures), density](const std::atomic<bool>& cancel) {
+        rasterisePictures(pictures, density, cancel);
+    });
+}
+
+void SceneManager::prepare(Prepared& p, const std::string& name, float density, const std::atomic<bool>& cancel) {
     auto text = Assets::instance().text("scenes/" + name);
     if (!text || cancel.load()) return;
     // No log here: a broken file is parsed again on the main thread, which says what is wrong.
     json doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded()) return;
-    warmAssets(doc, cancel);
+    std::vector<NamedPicture> pictures;
+    warmAssets(doc, 1.0f, true, pictures, cancel);
+    rasterisePictures(std::move(pictures), density, cancel);
     p.doc = std::move(doc);
 }
 
@@ -460,9 +570,10 @@ Operation SceneManager::loadSceneAsync(const std::string& name) {
     }
     auto done = std::make_shared<std::promise<void>>();
     prepared->ready = done->get_future().share();
-    tasks->run([prepared, done, name](const std::atomic<bool>& cancel) {
+    float density = pictureHooks.density ? pictureHooks.density(world_) : 0.0f;
+    tasks->run([prepared, done, name, density](const std::atomic<bool>& cancel) {
         try {
-            prepare(*prepared, name, cancel);
+            prepare(*prepared, name, density, cancel);
         } catch (...) {
             prepared->doc = nullptr;  // the switch reads the file again and says what is wrong
         }
@@ -483,6 +594,7 @@ Operation SceneManager::loadSceneAsync(int index) {
 }
 
 void SceneManager::onEndOfFrame() {
+    if (ahead_ && world_.frameCount() > aheadFrame_ && pending_.empty() && loading_.empty()) rasteriseAheadOfGrowth();
     if (!loading_.empty() && pending_.empty()) {
         // Only the newest asynchronous load switches in, once its worker is done.
         Loading& last = loading_.back();

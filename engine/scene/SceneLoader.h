@@ -13,6 +13,8 @@
 
 namespace eng {
 
+struct Sprite;
+
 // Builds scene-file object trees. Every malformed or dangling entry gives one error line (scene,
 // object path, field, what was expected) and the rest loads.
 class SceneLoader {
@@ -47,6 +49,23 @@ GameObject* instantiate(GameObject* original, GameObject* parent, Vec3 worldPosi
 class SceneManager : public WorldService {
 public:
     explicit SceneManager(World& w);
+
+    // How the drawing side rasterises a scene's pictures ahead, on the worker, at about the size
+    // they will be drawn. `density` runs on the main thread when the load is asked for: texture
+    // pixels per design pixel at scale 1 on the screen now (0 when nothing is drawn ahead).
+    // `rasterise` runs on workers, once per picture, with that density times the largest scale
+    // of the objects naming the picture. Set once by the renderer; without it nothing is drawn
+    // ahead.
+    // A scene loaded at once gets the same after its first frame is drawn, for the pictures that
+    // frame did not draw yet at that density (`wanted`, on the main thread): what grows in later.
+    struct PictureHooks {
+        float (*density)(World&) = nullptr;
+        void (*rasterise)(const std::shared_ptr<Sprite>& sprite, float density) = nullptr;
+        bool (*wanted)(const Sprite& sprite, float density) = nullptr;
+    };
+    static void setPictureHooks(PictureHooks hooks);
+    // Workers that rasterise a loading scene's pictures side by side.
+    static constexpr unsigned RASTER_WORKERS = 3;
 
     static SceneManager& of(World& w) { return w.service<SceneManager>(); }
 
@@ -89,13 +108,17 @@ private:
         Operation op;
         std::shared_ptr<Prepared> prepared;
     };
-    static void prepare(Prepared& p, const std::string& name, const std::atomic<bool>& cancel);
+    static void prepare(Prepared& p, const std::string& name, float density, const std::atomic<bool>& cancel);
     bool switchTo(const std::string& name, const nlohmann::json* doc);
+    void rasteriseAheadOfGrowth();
     void finishLoads(bool ok);
 
     World& world_;
     bool exactLoads_ = true;
     std::vector<Loading> loading_;
+    // The scene loaded at once, whose pictures are rasterised ahead after its first frame.
+    std::shared_ptr<const nlohmann::json> ahead_;
+    long aheadFrame_ = 0;
     std::vector<std::string> names_;
     std::string current_;
     std::vector<Pending> pending_;

@@ -6,12 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "TestWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRaster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/scene/SceneLoader.h"
 
 using eng::Color;
 using eng::Component;
@@ -187,6 +190,83 @@ TEST_F(RenderSoftwareTest, SvgIsRasterisedAtTheSizeDrawnAndAgainOnlyWhenItGrowsM
         EXPECT_EQ(spr.textureHeight, st.side);
         EXPECT_EQ(spr.rasterCount, st.rasterised);
     }
+}
+
+TEST_F(RenderSoftwareTest, PicturesRasterisedAheadOnAnotherThreadAreOnlyUploadedWhenDenseEnough) {
+    struct Case {
+        const char* what;
+        float ahead;        // density rasterised ahead; the draw needs 0.5 (50 pixels)
+        int side, rasterised;
+    };
+    const Case cases[] = {
+        {"exactly as drawn", 0.5f, 50, 1},
+        {"denser than drawn: kept as it is", 0.8f, 80, 1},
+        {"a little coarser: within a quarter", 0.42f, 42, 1},
+        {"too coarse: drawn again at the real size", 0.3f, 50, 1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Assets::instance().clearCache();
+        auto* r = sprite("red", {0, 0});
+        std::shared_ptr<Sprite> spr = r->sprite;
+        bool ok = false;
+        std::thread worker([&] { ok = SpriteRaster::prepare(spr, c.ahead); });
+        worker.join();
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(spr->rasterCount, 0);
+        SDL_Surface* s = frame();
+        ASSERT_NE(s, nullptr);
+        expectColor(at(s, 100, 50), {255, 0, 0}, c.what);
+        SDL_FreeSurface(s);
+        EXPECT_EQ(spr->textureWidth, c.side);
+        EXPECT_EQ(spr->rasterCount, c.rasterised);
+        EXPECT_EQ(spr->prepared, nullptr) << "uploaded or let go, never kept beside the texture";
+        tw.world().destroy(r->gameObject());
+        tw.frames(1);
+    }
+}
+
+TEST_F(RenderSoftwareTest, PicturesRasterisedAheadAndNeverDrawnAreLetGo) {
+    auto spr = Assets::instance().sprite("sprites/white");
+    ASSERT_TRUE(SpriteRaster::prepare(spr, 1.0f));
+    EXPECT_TRUE(SpriteRaster::prepare(spr, 0.5f)) << "already there, denser";
+    EXPECT_EQ(spr->prepared->w, 100);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(SpriteRaster::dropUnusedPrepared(3), 0u);
+    EXPECT_EQ(SpriteRaster::dropUnusedPrepared(3), 1u);
+    EXPECT_EQ(spr->prepared, nullptr);
+
+    std::ofstream(root / "Model/sprites/empty.svg") << "";
+    EXPECT_FALSE(SpriteRaster::prepare(Assets::instance().sprite("sprites/empty"), 1.0f));
+    EXPECT_FALSE(SpriteRaster::prepare(nullptr, 1.0f));
+}
+
+TEST_F(RenderSoftwareTest, AnAsynchronousSceneLoadRasterisesItsPicturesAheadAtTheirObjectsScale) {
+    cam->gameObject()->setTag("MainCamera");  // 50 pixels per unit: half a texture pixel per design pixel
+    fs::create_directories(root / "Model/scenes");
+    std::ofstream(root / "Model/scenes/Ahead.json") << R"({"objects": [
+        {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographicSize": 1}]},
+        {"name": "Big", "scale": 2, "components": [{"type": "SpriteRenderer", "sprite": "sprites/red"}]},
+        {"name": "Later", "active": false, "children": [
+            {"name": "Flat", "scale": [0.5, -1], "components": [{"type": "SpriteRenderer", "sprite": "sprites/halves"}]}]}
+    ]})";
+    auto& scenes = SceneManager::of(tw.world());
+    scenes.setExactLoads(true);
+    scenes.loadSceneAsync("Ahead");
+    tw.frames(1);  // the worker's frame: the scene switches in at its end, not yet drawn
+    ASSERT_EQ(scenes.currentScene(), "Ahead");
+    auto red = Assets::instance().sprite("sprites/red");
+    auto halves = Assets::instance().sprite("sprites/halves");
+    ASSERT_NE(red->prepared, nullptr);
+    EXPECT_EQ(red->prepared->w, 100);
+    ASSERT_NE(halves->prepared, nullptr) << "hidden objects' pictures are made ready too";
+    EXPECT_EQ(halves->prepared->w, 50);
+    EXPECT_EQ(halves->prepared->h, 25);
+    tw.frames(1);
+    EXPECT_EQ(red->prepared, nullptr);
+    EXPECT_EQ(red->textureWidth, 100);
+    EXPECT_EQ(red->rasterCount, 1);
+    EXPECT_EQ(Log::count(LogLevel::Error), 0);
 }
 
 TEST_F(RenderSoftwareTest, SvgDesignSizeIsReadFromTheSvgElementWithoutRasterising) {
