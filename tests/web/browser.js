@@ -16,6 +16,12 @@ const path = require('path');
 const zlib = require('zlib');
 
 const WIDTH = 1200, HEIGHT = 675;  // 16:9, and not the game's default window (see probe)
+// The query words that start a page on the main screen, chosen once in tests/web/run.
+const MAIN_ARGS = process.env.TOYSHOP_WEB_MAIN_ARGS;
+if (!MAIN_ARGS) {
+  console.error('web: run browser.js through tests/web/run, which sets TOYSHOP_WEB_MAIN_ARGS');
+  process.exit(2);
+}
 const TIMEOUT_MS = Number(process.env.TOYSHOP_WEB_TIMEOUT || 240) * 1000;
 
 function chromiumPath() {
@@ -264,7 +270,7 @@ async function runDrag(browser, base, outDir) {
   // Where the garment and the cart are at this window size: a headless run of the same page
   // prints the scene after the rack has filled.
   const probe = await Page.open(browser);
-  await probe.navigate(`${base}?script=probe&args=--scene%20Main%20--window%20${WIDTH}x${HEIGHT}`);
+  await probe.navigate(`${base}?script=probe&${MAIN_ARGS}%20--window%20${WIDTH}x${HEIGHT}`);
   const code = await probe.waitFor('window.toyshopExit', 'the probe run');
   if (code !== 0) throw new Error(`the probe run exited with ${code}`);
   check(probe, 'the probe run');
@@ -280,7 +286,7 @@ async function runDrag(browser, base, outDir) {
 
   // The game itself, played with the mouse.
   const page = await Page.open(browser);
-  await page.navigate(`${base}?fresh=${Date.now()}&args=--scene%20Main`);
+  await page.navigate(`${base}?fresh=${Date.now()}&${MAIN_ARGS}`);
   const firstFrame = await page.firstFrame();
   const started = await page.eval('window.toyshopStarted');
   const downloads = await page.eval("performance.getEntriesByType('resource').filter(e => /toyshop\\.(wasm|data)$/.test(e.name)).map(e => e.name.split('/').pop() + ' ' + Math.round(e.responseEnd)).join(', ')");
@@ -355,7 +361,7 @@ async function runSettings(browser, base) {
   // The browser speaks Spanish and the game hears it; the first visit writes the settings file
   // (the language), and after a reload the game finds it as it was written, not written again.
   const page = await Page.open(browser, 'es-ES,es');
-  await page.navigate(`${base}?args=--scene%20Main`);
+  await page.navigate(`${base}?${MAIN_ARGS}`);
   await page.firstFrame();
   if (!page.console.some((l) => l.includes('browser: language es')))
     throw new Error(`the game did not hear the browser's language (${await page.eval('navigator.languages.join()')})`);
@@ -365,7 +371,7 @@ async function runSettings(browser, base) {
   const first = await page.eval(file);
   if (!first) throw new Error('the first visit wrote no settings file');
   if (!/^LENGUAGE=\d$/m.test(first[0])) throw new Error(`no language in the settings file:\n${first[0]}`);
-  await page.navigate(`${base}?again=1&args=--scene%20Main`);
+  await page.navigate(`${base}?again=1&${MAIN_ARGS}`);
   await page.firstFrame();
   const second = await page.eval(file);
   if (!second) throw new Error('after a reload the settings file is gone');
