@@ -226,7 +226,7 @@ TEST_F(PracticeTest, OpensOnTheChoiceOrStraightOnTheNamedMinigame) {
     EXPECT_FALSE(find("UI/ChoicePanel")->activeInHierarchy());
     EXPECT_TRUE(GameControllerPractice::startOn.empty());
     EXPECT_EQ(std::count(Rack::clotheSequenceCopy.begin(), Rack::clotheSequenceCopy.end(), -1), 0);
-    EXPECT_FALSE(eng::Log::contains("", eng::LogLevel::Error));
+    expectNoErrorsLogged();
 }
 
 TEST_F(PracticeTest, TheCheckoutGetsAFreshCartAndTheTableKeepsTheLastOne) {
