@@ -1,5 +1,7 @@
 #include "shell/GameModel.h"
 
+#include "input/TouchHandlerExtended.h"
+
 TOYSHOP_REGISTER(GameModel)
 
 void GameModel::describe(eng::Fields<GameModel>& f) {
@@ -13,6 +15,7 @@ void GameModel::start() {
     for (int i = 0; i < gameObject()->childCount(); ++i)
         gameControllers.emplace_back(gameObject()->child(i)->getComponent<MinigameBaseController>());
     selectGame(MINIGAME_MAIN);
+    TouchHandlerExtended::Init();
 }
 
 bool GameModel::validIndex(int index) const {

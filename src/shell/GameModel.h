@@ -7,7 +7,8 @@
 
 // A minigame host like Game, for screens that let a grown-up pick the minigame: it remembers the
 // minigame selected before, so a back button can return to it, and finds a minigame by the name
-// of its object. It leaves the language as it is.
+// of its object. It makes sure the application-wide touch dispatcher runs, and leaves the
+// language as it is.
 class GameModel : public eng::Component {
 public:
     TOYSHOP_COMPONENT(GameModel)

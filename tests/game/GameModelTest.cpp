@@ -10,6 +10,7 @@
 #include "game/GameTestSetup.h"
 #include "game/RecordingController.h"
 #include "minigames/rack/GameControllerCashRegister.h"
+#include "input/TouchHandlerExtended.h"
 #include "shell/Game.h"
 #include "shell/GameControllerPractice.h"
 #include "shell/GameModel.h"
@@ -49,7 +50,9 @@ struct GameModelTest : ::testing::Test {
 }  // namespace
 
 TEST_F(GameModelTest, StartInitsTheFirstMinigameAndBackDoesNothingYet) {
+    ASSERT_FALSE(TouchHandlerExtended::instance);
     buildHost();
+    EXPECT_TRUE(TouchHandlerExtended::instance);
     EXPECT_EQ(calls, (std::vector<std::string>{"Choice.Init"}));
     EXPECT_EQ(GameModel::game, 0);
     EXPECT_EQ(GameModel::lastGame, -1);
