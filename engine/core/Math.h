@@ -64,6 +64,12 @@ struct Rect {
         float x1 = x + w > o.x + o.w ? x + w : o.x + o.w, y1 = y + h > o.y + o.h ? y + h : o.y + o.h;
         return {x0, y0, x1 - x0, y1 - y0};
     }
+    // The part both cover; empty (zero width or height) when they do not meet.
+    constexpr Rect intersect(const Rect& o) const {
+        float x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+        float x1 = x + w < o.x + o.w ? x + w : o.x + o.w, y1 = y + h < o.y + o.h ? y + h : o.y + o.h;
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+    }
     // Whether `inner` lies wholly inside, with `slack` to spare for rounding.
     constexpr bool holds(const Rect& inner, float slack = 0) const {
         return inner.x >= x - slack && inner.y >= y - slack && inner.x + inner.w <= x + w + slack &&

@@ -119,6 +119,23 @@ void SdlUiPainter::quad(SDL_Texture* texture, const Affine2& toScreen, const Rec
                        static_cast<int>(indices.size()));
 }
 
+// Whole pixels: a pixel is drawn when its centre lies inside the clip.
+void SdlUiPainter::setClipRect(const std::optional<Rect>& screen) {
+    if (!renderer_) return;
+    if (!screen) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::lround(screen->x)), x1 = static_cast<int>(std::lround(screen->x + screen->w));
+    float top = screenHeight_ - (screen->y + screen->h);
+    int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(top + screen->h));
+    // SDL reads an empty rectangle as no clip at all; a clip that holds nothing keeps one pixel
+    // off the screen instead.
+    SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    if (x1 <= x0 || y1 <= y0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlUiPainter::fillRect(const Affine2& toScreen, const Rect& rect, Color color) {
     quad(nullptr, toScreen, rect, color);
 }

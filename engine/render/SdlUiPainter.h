@@ -32,6 +32,7 @@ public:
     void drawSprite(const std::shared_ptr<Sprite>& sprite, const Affine2& toScreen, const Rect& rect,
                     Color tint) override;
     void drawText(const std::string& text, const TextStyle& style, const Affine2& toScreen, const Rect& rect) override;
+    void setClipRect(const std::optional<Rect>& screen) override;
 
 private:
     struct Line {

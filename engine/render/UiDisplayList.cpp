@@ -16,6 +16,11 @@ void UiDisplayList::drawText(const std::string& text, const TextStyle& style, co
     calls_.push_back({Call::Kind::Text, toScreen, rect, style.color, nullptr, text, style});
 }
 
+void UiDisplayList::setClipRect(const std::optional<Rect>& screen) {
+    if (screen) calls_.push_back({Call::Kind::Clip, {}, *screen, {}, nullptr, {}, {}});
+    else calls_.push_back({Call::Kind::NoClip, {}, {}, {}, nullptr, {}, {}});
+}
+
 void UiDisplayList::hash(FrameHash& h) const {
     h.add(calls_.size());
     for (const Call& c : calls_) {
@@ -33,13 +38,19 @@ void UiDisplayList::hash(FrameHash& h) const {
 }
 
 void UiDisplayList::replay(UiPainter& painter) const {
+    bool clipped = false;
     for (const Call& c : calls_) {
+        clipped = clipped || c.kind == Call::Kind::Clip;
         switch (c.kind) {
             case Call::Kind::Fill: painter.fillRect(c.toScreen, c.rect, c.color); break;
             case Call::Kind::Sprite: painter.drawSprite(c.sprite, c.toScreen, c.rect, c.color); break;
             case Call::Kind::Text: painter.drawText(c.text, c.style, c.toScreen, c.rect); break;
+            case Call::Kind::Clip: painter.setClipRect(c.rect); break;
+            case Call::Kind::NoClip: painter.setClipRect(std::nullopt); break;
         }
     }
+    // Whatever paints after the UI paints everywhere.
+    if (clipped) painter.setClipRect(std::nullopt);
 }
 
 }  // namespace eng

@@ -21,10 +21,11 @@ public:
     void drawSprite(const std::shared_ptr<Sprite>& sprite, const Affine2& toScreen, const Rect& rect,
                     Color tint) override;
     void drawText(const std::string& text, const TextStyle& style, const Affine2& toScreen, const Rect& rect) override;
+    void setClipRect(const std::optional<Rect>& screen) override;
 
 private:
     struct Call {
-        enum class Kind { Fill, Sprite, Text } kind;
+        enum class Kind { Fill, Sprite, Text, Clip, NoClip } kind;
         Affine2 toScreen;
         Rect rect;
         Color color;

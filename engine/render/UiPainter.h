@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -30,6 +31,9 @@ public:
     // Lines split on '\n', each aligned inside rect; the block aligned vertically.
     virtual void drawText(const std::string& text, const TextStyle& style, const Affine2& toScreen,
                           const Rect& rect) = 0;
+    // What follows draws only inside `screen` (pixels, origin bottom-left); none draws everywhere.
+    // A painter that cannot clip may ignore it.
+    virtual void setClipRect(const std::optional<Rect>& screen) { (void)screen; }
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIRectMask.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -61,9 +62,24 @@ void collectGraphics(const GameObject* obj, std::vector<UIGraphic*>& out) {
     for (auto& child : obj->children())
         if (!child->getComponent<Canvas>()) collectGraphics(child.get(), out);
 }
+
+void collectItems(const GameObject* obj, std::optional<Rect> clip, std::vector<Canvas::DrawItem>& out) {
+    if (!obj->activeInHierarchy()) return;
+    for (auto* g : obj->getComponents<UIGraphic>())
+        if (g->isShown()) out.push_back({g, clip});
+    if (obj->children().empty()) return;
+    // The mask's own graphics (a viewport's background) are not cut by it: only what lies inside.
+    auto* mask = obj->getComponent<UIRectMask>();
+    if (mask && mask->isActiveAndEnabled())
+        if (auto own = mask->screenClip(true)) clip = clip ? clip->intersect(*own) : *own;
+    for (auto& child : obj->children())
+        if (!child->getComponent<Canvas>()) collectItems(child.get(), clip, out);
+}
 }  // namespace
 
 void Canvas::graphicsInDrawOrder(std::vector<UIGraphic*>& out) const { collectGraphics(gameObject(), out); }
+
+void Canvas::drawItems(std::vector<DrawItem>& out) const { collectItems(gameObject(), std::nullopt, out); }
 
 Canvas* Canvas::of(const GameObject* obj) {
     for (const GameObject* o = obj; o; o = o->parent())

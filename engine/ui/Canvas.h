@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,12 @@ public:
     // The shown graphics of this canvas, back to front: parents before children, earlier siblings
     // before later ones. A canvas further down is a canvas of its own and is left out.
     void graphicsInDrawOrder(std::vector<UIGraphic*>& out) const;
+    // The same, each with the screen rectangle its masks let it draw in (none: unmasked).
+    struct DrawItem {
+        UIGraphic* graphic;
+        std::optional<Rect> clip;
+    };
+    void drawItems(std::vector<DrawItem>& out) const;
 
     // The nearest canvas on the object or above it; null when there is none.
     static Canvas* of(const GameObject* obj);

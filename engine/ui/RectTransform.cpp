@@ -99,15 +99,15 @@ void RectTransform::setLocalPosition(Vec2 p) {
     anchoredPosition = p - anchorReference(parentFrame().rect) - transform()->localPosition().xy();
 }
 
-std::array<Vec2, 4> RectTransform::worldCorners() const {
-    UiFrame f = frame();
+std::array<Vec2, 4> RectTransform::worldCorners(bool withFeedback) const {
+    UiFrame f = frame(withFeedback);
     const Rect& r = f.rect;
     return {f.toScreen.apply({r.x, r.y}), f.toScreen.apply({r.x, r.y + r.h}),
             f.toScreen.apply({r.x + r.w, r.y + r.h}), f.toScreen.apply({r.x + r.w, r.y})};
 }
 
-Rect RectTransform::screenRect() const {
-    auto corners = worldCorners();
+Rect RectTransform::screenRect(bool withFeedback) const {
+    auto corners = worldCorners(withFeedback);
     Vec2 lo = corners[0], hi = corners[0];
     for (Vec2 c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};

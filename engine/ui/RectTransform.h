@@ -62,8 +62,9 @@ public:
 
     // Screen pixels, origin bottom-left: corners counter-clockwise from the bottom-left, their
     // bounding box, the pivot, and whether a point lies inside the (possibly rotated) rectangle.
-    std::array<Vec2, 4> worldCorners() const;
-    Rect screenRect() const;
+    // With feedback, as drawn: a held button's press scale included.
+    std::array<Vec2, 4> worldCorners(bool withFeedback = false) const;
+    Rect screenRect(bool withFeedback = false) const;
     Vec2 screenPosition() const;
     void setScreenPosition(Vec2 p);
     bool containsScreenPoint(Vec2 p) const;

@@ -20,6 +20,12 @@ bool handles(const GameObject* obj) {
 
 bool reachable(const Ref<GameObject>& obj) { return obj && obj->activeInHierarchy(); }
 
+bool drags(const GameObject* obj) {
+    for (auto& c : obj->components())
+        if (c->alive() && c->isActiveAndEnabled() && dynamic_cast<UIDragHandler*>(c.get())) return true;
+    return false;
+}
+
 }  // namespace
 
 GameObject* UIEvents::handlerAt(Vec2 screen) const {
@@ -28,6 +34,18 @@ GameObject* UIEvents::handlerAt(Vec2 screen) const {
     Canvas* canvas = Canvas::of(hit->gameObject());
     for (GameObject* o = hit->gameObject(); o; o = o->parent()) {
         if (handles(o)) return o;
+        if (canvas && o == canvas->gameObject()) break;
+    }
+    return nullptr;
+}
+
+GameObject* UIEvents::dragHandlerAt(Vec2 screen, float& threshold) const {
+    UIGraphic* hit = UiSystem::of(world_).raycast(screen);
+    if (!hit) return nullptr;
+    Canvas* canvas = Canvas::of(hit->gameObject());
+    threshold = DRAG_THRESHOLD * (canvas ? canvas->scaleFactor() : 1.0f);
+    for (GameObject* o = hit->gameObject(); o; o = o->parent()) {
+        if (drags(o)) return o;
         if (canvas && o == canvas->gameObject()) break;
     }
     return nullptr;
@@ -53,6 +71,7 @@ void UIEvents::process(const std::vector<Pointer>& pointers) {
             continue;
         }
         UIPointerEvent e{it->first, it->second.position};
+        endDrag(it->second, e);
         release(it->second, nullptr, e, false);
         moveOver(it->second, nullptr, e);
         it = states_.erase(it);
@@ -67,18 +86,28 @@ void UIEvents::handle(const Pointer& p) {
     GameObject* target = handlerAt(p.position);
     switch (p.phase) {
         case Pointer::Phase::Began:
+            endDrag(s, e);  // a press without a release in between starts afresh
             moveOver(s, target, e);
             press(s, target, e);
+            s.pressPosition = p.position;
+            s.dragTarget = dragHandlerAt(p.position, s.dragThreshold);
+            send(s.dragTarget.get(), &UIDragHandler::onUIPotentialDrag, e);
             break;
         case Pointer::Phase::Held:
+            moveOver(s, target, e);
+            followDrag(s, e);
+            break;
         case Pointer::Phase::Hover:
             moveOver(s, target, e);
             break;
         case Pointer::Phase::Ended:
             moveOver(s, target, e);
+            followDrag(s, e);
+            endDrag(s, e);
             release(s, target, e, true);
             break;
         case Pointer::Phase::Canceled:
+            endDrag(s, e);
             release(s, target, e, false);
             moveOver(s, nullptr, e);
             break;
@@ -98,6 +127,30 @@ void UIEvents::release(PointerState& s, GameObject* target, const UIPointerEvent
     if (canClick && pressed.get() == target) send(target, &UIPointerHandler::onUIPointerClick, e);
 }
 
+void UIEvents::followDrag(PointerState& s, const UIPointerEvent& e) {
+    if (!reachable(s.dragTarget)) {
+        s.dragTarget.reset();
+        s.dragging = false;
+        return;
+    }
+    if (!s.dragging) {
+        if ((e.position - s.pressPosition).length() < s.dragThreshold) return;
+        s.dragging = true;
+        // The finger means to scroll, not to press what it started on.
+        release(s, nullptr, e, false);
+        send(s.dragTarget.get(), &UIDragHandler::onUIBeginDrag, e);
+    }
+    send(s.dragTarget.get(), &UIDragHandler::onUIDrag, e);
+}
+
+void UIEvents::endDrag(PointerState& s, const UIPointerEvent& e) {
+    Ref<GameObject> target = s.dragTarget;
+    bool was = s.dragging;
+    s.dragTarget.reset();
+    s.dragging = false;
+    if (was && reachable(target)) send(target.get(), &UIDragHandler::onUIEndDrag, e);
+}
+
 void UIEvents::moveOver(PointerState& s, GameObject* target, const UIPointerEvent& e) {
     if (s.over.get() == target) return;
     Ref<GameObject> previous = s.over;
@@ -106,14 +159,15 @@ void UIEvents::moveOver(PointerState& s, GameObject* target, const UIPointerEven
     send(target, &UIPointerHandler::onUIPointerEnter, e);
 }
 
-void UIEvents::send(GameObject* obj, Send what, const UIPointerEvent& e) {
+template <class Handler>
+void UIEvents::send(GameObject* obj, void (Handler::*what)(const UIPointerEvent&), const UIPointerEvent& e) {
     if (!obj || !obj->activeInHierarchy()) return;
     // Handlers may hide or destroy things; the component list is read afresh for each one.
     std::vector<Ref<Component>> receivers;
     for (auto& c : obj->components())
-        if (dynamic_cast<UIPointerHandler*>(c.get())) receivers.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get())) receivers.emplace_back(c.get());
     for (auto& r : receivers)
-        if (r && r->isActiveAndEnabled()) (dynamic_cast<UIPointerHandler*>(r.get())->*what)(e);
+        if (r && r->isActiveAndEnabled()) (dynamic_cast<Handler*>(r.get())->*what)(e);
 }
 
 namespace {

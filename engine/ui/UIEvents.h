@@ -12,7 +12,8 @@ namespace eng {
 // Sends the frame's pointers to the UI in the input phase: each pointer is ray-cast against the
 // canvases, top-most first, and the element under it (the first object from the hit graphic
 // upwards with a UIPointerHandler) gets down, up, enter, exit and click. Other code asks whether
-// a finger is on the UI to leave such touches alone.
+// a finger is on the UI to leave such touches alone. A pointer that moves past DRAG_THRESHOLD
+// after its press becomes a drag of the nearest UIDragHandler above what it pressed.
 class UIEvents : public WorldService {
 public:
     struct Pointer {
@@ -21,6 +22,10 @@ public:
         Vec2 position;  // screen pixels, origin bottom-left
         Phase phase = Phase::Held;
     };
+
+    // Reference pixels of the pressed element's canvas a pointer moves before it drags: a small
+    // child's tap wobbles, a swipe goes further.
+    static constexpr float DRAG_THRESHOLD = 24;
 
     explicit UIEvents(World& w);
     static UIEvents& of(World& w) { return w.service<UIEvents>(); }
@@ -42,14 +47,21 @@ private:
         Ref<GameObject> over;
         Vec2 position;  // where it was last seen
         bool seen = false;
+        Ref<GameObject> dragTarget;  // the drag handler the press found, if any
+        Vec2 pressPosition;
+        float dragThreshold = DRAG_THRESHOLD;  // screen pixels
+        bool dragging = false;
     };
-    using Send = void (UIPointerHandler::*)(const UIPointerEvent&);
 
     void handle(const Pointer& p);
     void press(PointerState& s, GameObject* target, const UIPointerEvent& e);
     void release(PointerState& s, GameObject* target, const UIPointerEvent& e, bool canClick);
     void moveOver(PointerState& s, GameObject* target, const UIPointerEvent& e);
-    static void send(GameObject* obj, Send what, const UIPointerEvent& e);
+    template <class Handler>
+    static void send(GameObject* obj, void (Handler::*what)(const UIPointerEvent&), const UIPointerEvent& e);
+    GameObject* dragHandlerAt(Vec2 screen, float& threshold) const;
+    void followDrag(PointerState& s, const UIPointerEvent& e);
+    void endDrag(PointerState& s, const UIPointerEvent& e);
     std::vector<Pointer> framePointers();
     void addMouseHover(std::vector<Pointer>& out);
 

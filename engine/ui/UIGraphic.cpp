@@ -1,10 +1,12 @@
 #include "engine/ui/UIGraphic.h"
 
+#include "engine/ui/UIRectMask.h"
+
 namespace eng {
 
 bool UIGraphic::hitTest(Vec2 screen) const {
     if (!raycastTarget || !isShown()) return false;
-    return rectTransform()->containsScreenPoint(screen);
+    return rectTransform()->containsScreenPoint(screen) && !UIRectMask::masksPoint(gameObject(), screen);
 }
 
 void UIGraphic::drawWith(UiPainter& painter) const {

@@ -24,4 +24,17 @@ public:
     virtual void onUIPointerClick(const UIPointerEvent&) {}
 };
 
+// Implemented by components that follow a pointer dragged across their element or anything inside
+// it (a scroll view). A press tells the nearest one at or above the pressed element that a drag
+// may follow; once the pointer has moved past a small threshold the drag begins, the press is
+// let go without a click, and every later position of the pointer goes to the drag until it lifts.
+class UIDragHandler {
+public:
+    virtual ~UIDragHandler() = default;
+    virtual void onUIPotentialDrag(const UIPointerEvent&) {}
+    virtual void onUIBeginDrag(const UIPointerEvent&) {}
+    virtual void onUIDrag(const UIPointerEvent&) {}
+    virtual void onUIEndDrag(const UIPointerEvent&) {}
+};
+
 }  // namespace eng

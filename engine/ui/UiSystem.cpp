@@ -65,12 +65,20 @@ UIGraphic* UiSystem::raycast(Vec2 screen) const {
 }
 
 void UiSystem::drawAll(UiPainter& painter) const {
-    std::vector<UIGraphic*> graphics;
+    std::vector<Canvas::DrawItem> items;
+    std::optional<Rect> clip;
     for (Canvas* c : canvases()) {
-        graphics.clear();
-        c->graphicsInDrawOrder(graphics);
-        for (UIGraphic* g : graphics) g->drawWith(painter);
+        items.clear();
+        c->drawItems(items);
+        for (const Canvas::DrawItem& item : items) {
+            if (item.clip != clip) {
+                clip = item.clip;
+                painter.setClipRect(clip);
+            }
+            item.graphic->drawWith(painter);
+        }
     }
+    if (clip) painter.setClipRect(std::nullopt);
 }
 
 void UiSystem::onRender() {

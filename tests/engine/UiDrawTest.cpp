@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenPixels.h"
 #include "TestWorld.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/UiPainter.h"
@@ -144,20 +145,8 @@ TEST(UiDraw, HeadlessFrameShowsPanelsOverTheWorld) {
     text->setText("Toys\nShop");
     tw.frames(2);
 
-    std::string png = (std::filesystem::temp_directory_path() / "ui_draw_test.png").string();
-    ASSERT_TRUE(tw.platform.screenshot(png));
-    SDL_Surface* raw = IMG_Load(png.c_str());
-    ASSERT_NE(raw, nullptr);
-    SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    auto pixel = [img](int x, int y) {  // y from the bottom
-        Uint32 v = static_cast<Uint32*>(img->pixels)[(img->h - 1 - y) * (img->pitch / 4) + x];
-        Uint8 r, g, b;
-        SDL_GetRGB(v, img->format, &r, &g, &b);
-        return std::vector<int>{r, g, b};
-    };
-    EXPECT_EQ(pixel(40, 20), (std::vector<int>{255, 0, 0}));
-    EXPECT_NE(pixel(300, 20), (std::vector<int>{255, 0, 0}));
-    SDL_FreeSurface(img);
-    std::filesystem::remove(png);
+    ScreenPixels shot(tw.platform, "ui_draw_test");
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.rgb(40, 20), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_NE(shot.rgb(300, 20), (std::array<int, 3>{255, 0, 0}));
 }
