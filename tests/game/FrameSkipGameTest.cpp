@@ -52,6 +52,13 @@ TEST(FrameSkipGameTest, EveryFrameLeftUndrawnInAPlayThroughLooksLikeTheFrameOnTh
     auto& scenes = eng::SceneManager::of(tw.world());
     scenes.loadSceneList();
     ASSERT_TRUE(scenes.loadSceneNow("Main"));
+    // The shop's own motion (clouds, the bird at the window, the swaying bunting) changes the
+    // picture in every frame; with it stilled, the game's quiet moments show.
+    for (const char* name : {"CloudsNear", "CloudsFar", "Bird", "Bunting"}) {
+        eng::GameObject* o = tw.world().findAny(name);
+        ASSERT_NE(o, nullptr) << name;
+        o->setActive(false);
+    }
     std::vector<std::string> lines;
     ASSERT_FALSE(toyshop::ScenarioRunner::read(std::string(TOYSHOP_SOURCE_RESOURCES) + "/../tests/e2e/table.txt", lines));
     checker.surface = tw.platform.image();

@@ -161,13 +161,16 @@ def scanner():
            path('M30 58 Q34 52 38 52 L38 66 Q32 70 30 66Z', WHITE, opacity='0.6'),
            stroke('M46 40 L46 124', INK, IW),
            # a friendly face
-           el('circle', cx=120, cy=80, r=8, fill=INK), el('circle', cx=170, cy=80, r=8, fill=INK),
-           el('circle', cx=123, cy=77, r=2.5, fill=WHITE), el('circle', cx=173, cy=77, r=2.5, fill=WHITE),
            stroke('M132 98 Q145 110 158 98', INK, 4),
            el('ellipse', cx=104, cy=100, rx=9, ry=6, fill=PINK, opacity='0.6'),
            el('ellipse', cx=186, cy=100, rx=9, ry=6, fill=PINK, opacity='0.6'),
            stroke(head)]
-    save('checkout/scanner.svg', 260, 320, '\n'.join(out))
+    # The scanner in the checkout wears eyes that look around (its skeleton, tools/skeletons);
+    # the picture the tutorial hand carries has them drawn in.
+    save('checkout/scanner_body.svg', 260, 320, '\n'.join(out))
+    eyes = [el('circle', cx=120, cy=80, r=8, fill=INK), el('circle', cx=170, cy=80, r=8, fill=INK),
+            el('circle', cx=123, cy=77, r=2.5, fill=WHITE), el('circle', cx=173, cy=77, r=2.5, fill=WHITE)]
+    save('checkout/scanner.svg', 260, 320, '\n'.join(out[:-1] + eyes + out[-1:]))
     cup = rpoly([(60, 24), (180, 24), (160, 104), (80, 104)], 18)
     out = [rrect(14, 92, 212, 40, 20, BLUE, d=9),
            shape(cup, BLUE, rpoly([(150, 24), (180, 24), (160, 104), (136, 104)], 10)),

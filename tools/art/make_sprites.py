@@ -18,6 +18,7 @@ import effects                # noqa: E402
 import parents                # noqa: E402
 import intro                  # noqa: E402
 import practice               # noqa: E402
+import shop_life              # noqa: E402
 
 
 def clothes_and_toys():
@@ -40,6 +41,7 @@ def main():
     parents.build()
     intro.build()
     practice.build()
+    shop_life.build()
     print('wrote %d sprites under %s' % (len(WRITTEN), ROOT))
 
 

@@ -1,6 +1,7 @@
 """Backdrop, rack, hanger, cart, table, tutorial hand, home button, app icon."""
 from svgkit import *
 import garments
+import shop_life
 
 MUTE_LINE = 0.22   # background outlines are faint so the foreground reads
 
@@ -34,25 +35,23 @@ def backdrop():
     W, H, FY = 1800, 1400, 940
     defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="#FFF4E1"/><stop offset="0.6" stop-color="%s"/></linearGradient>\n'
-            '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#9FDBFF"/><stop offset="1" stop-color="%s"/></linearGradient>\n'
             '<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="#EDB87C"/></linearGradient>'
-            % (WALL, SKY, FLOOR))
-    out = [el('rect', x=0, y=0, width=W, height=FY, fill='url(#wall)')]
-    # soft wallpaper stripes
+            % (WALL, FLOOR))
+    # The window pane is left open: the sky, its clouds and the bird are drawn behind the backdrop
+    # (tools/art/shop_life.py).
+    wx, wy, ww, wh = shop_life.PANE
+    pane = rr_d(wx, wy, ww, wh, shop_life.PANE_R)
+    out = [path('M0 0 H%d V%d H0Z %s' % (W, FY, pane), 'url(#wall)', fill_rule='evenodd')]
+    # soft wallpaper stripes, broken where the window stands
     for x in range(60, W, 150):
-        out.append(el('rect', x=x, y=0, width=44, height=FY, fill='#FFDDAE', opacity='0.3'))
-    # window with sky and clouds (left)
-    wx, wy, ww, wh = 130, 300, 440, 420
-    out.append(path(rr_d(wx - 22, wy - 22, ww + 44, wh + 44, 36), _muted(WHITE, 0.15)))
-    out.append(path(rr_d(wx, wy, ww, wh, 22), 'url(#sky)'))
-    for cx, cy, s in ((250, 420, 1.0), (460, 520, 0.8), (300, 620, 0.6)):
-        cl = [el('ellipse', cx=n(cx), cy=n(cy), rx=n(60 * s), ry=n(26 * s), fill=WHITE, opacity='0.9'),
-              el('circle', cx=n(cx - 18 * s), cy=n(cy - 18 * s), r=n(28 * s), fill=WHITE, opacity='0.9'),
-              el('circle', cx=n(cx + 20 * s), cy=n(cy - 12 * s), r=n(22 * s), fill=WHITE, opacity='0.9')]
-        out.extend(cl)
-    out.append(el('circle', cx=480, cy=380, r=40, fill='#FFE98A', opacity='0.9'))
+        if x + 44 > wx - 22 and x < wx + ww + 22:
+            out.append(el('rect', x=x, y=0, width=44, height=wy, fill='#FFDDAE', opacity='0.3'))
+            out.append(el('rect', x=x, y=wy + wh, width=44, height=FY - wy - wh, fill='#FFDDAE', opacity='0.3'))
+        else:
+            out.append(el('rect', x=x, y=0, width=44, height=FY, fill='#FFDDAE', opacity='0.3'))
+    # the window's frame around the open pane
+    out.append(path(rr_d(wx - 22, wy - 22, ww + 44, wh + 44, 36) + ' ' + pane, _muted(WHITE, 0.15), fill_rule='evenodd'))
     out.append(stroke('M%d %d V%d M%d %d H%d' % (wx + ww / 2, wy, wy + wh, wx, wy + wh / 2, wx + ww),
                       _muted(WHITE, 0.15), 18))
     out.append(el('path', d=rr_d(wx, wy, ww, wh, 22), fill='none', stroke=OUTLINE, stroke_width=4, opacity=n(MUTE_LINE)))
@@ -105,14 +104,7 @@ def backdrop():
                 out.append(stroke('M%d %d L%d %d L%d %d L%d %d' % (x - 62, by - 80, x - 20, by - 20, x + 20, by - 80,
                                                                   x + 62, by - 20), _muted(YELLOW, 0.3), 7, opacity='0.8'))
         out.append(_bg_shape(rr_d(sx0 - 16, by, sx1 - sx0 + 32, 30, 12), SHELF, 0.3))
-    # bunting along the top
-    out.append(stroke('M0 200 Q450 280 900 200 Q1350 280 1800 200', _muted(OUTLINE, 0.5), 4, opacity='0.5'))
-    cols = [RED, YELLOW, BLUE, GREEN, VIOLET, ORANGE, TEAL, PINK]
-    for i in range(19):
-        x = 45 + i * 95
-        u = (x % 900) / 900.0
-        y = 200 + 80 * 2 * u * (1 - u) * 1.0 - 0
-        out.append(_bg_shape(rpoly([(x - 34, y - 4), (x + 34, y - 4), (x, y + 62)], 12), cols[i % len(cols)], 0.45))
+    # the bunting along the top sways on its own (tools/art/shop_life.py)
     # floor
     out.append(el('rect', x=0, y=FY, width=W, height=H - FY, fill='url(#floor)'))
     for k, y in enumerate(range(FY + 70, H, 80)):

@@ -11,6 +11,7 @@ bag sparkles 12, scanner 13, wallet 14, wallet money 30 and below (a held bill 4
 bill 20, the hand 30..31.
 """
 from common import *
+import shop_life
 
 CHECKOUT = "Game/Checkout"
 ITEM_PRICES = [10, 25, 20, 5, 30, 5, 15, 35]  # by item id; every total is a multiple of 5
@@ -146,14 +147,16 @@ def card():
 
 
 def scanner():
+    # Its face looks at the finger while one is down (shop_life.py).
+    eyes, face = shop_life.eye_rig("scanner", CHECKOUT + "/ScannerHandle/Scanner", "face")
     scan = obj("Scanner", [
-        sprite("checkout/scanner", 13),
+        {"type": "SkeletonAnimation", "skeleton": "skeletons/scanner", "sortingOrder": 13},
         {"type": "BoxCollider2D", "size": [2.3, 3.0], "offset": [0, 0]},
         source("sounds/scanner_beep"),
         {"type": "Scanner", "bag": CHECKOUT + "/Bag", "audioClipOnToyEnter": "sounds/cart_deposit",
          "audioSourceSecond": CHECKOUT + "/ScannerSound",
          "particleSystemBagEnter": CHECKOUT + "/Bag/Sparkles", "cameraShake": "Main Camera"},
-    ], scale=SCANNER_SCALE, tag="Scanner")
+    ] + eyes, face, scale=SCANNER_SCALE, tag="Scanner")
     return obj("ScannerHandle", [], [scan], position=SCANNER)
 
 

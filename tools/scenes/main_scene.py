@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import checkout  # noqa: E402
 import parents  # noqa: E402
 import rack  # noqa: E402
+import shop_life  # noqa: E402
 import table  # noqa: E402
 from common import *  # noqa: E402,F401
 
@@ -74,7 +75,9 @@ def backdrops():
         # further right: mirrored copies carry the shop on.
         obj("BackdropLeft", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[-17.8, 0, 0]),
         obj("BackdropRight", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[17.8, 0, 0]),
-    ]
+        # The shop moves on its own: sky, clouds and a bird behind the window's open pane, and the
+        # swaying bunting.
+    ] + shop_life.objects()
 
 
 def minigames():

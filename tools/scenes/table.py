@@ -4,6 +4,7 @@ Sorting orders: the plant on the window sill -90, table 0, bag 3 and its front 8
 confetti 24, the word 45 and its sparkles 46, the hand 47.
 """
 from common import *
+import shop_life
 
 TABLE = [0, -2.7, 0]
 # The five mats of the table picture (1500 x 420 px) lie at x 190, 470, 750, 1030, 1310 and
@@ -27,6 +28,7 @@ TOY_COUNT = 8
 
 
 def toy_template(i):
+    eyes, face = shop_life.eye_rig("toy_%d" % i, "Game/Table/Templates/Toy%d/Skeleton" % i, "spin")
     return obj("Toy%d" % i, [
         {"type": "BoxCollider2D", "size": [1.5, 1.55]},
         source("sounds/toy_%d" % i, volume=0.9),
@@ -35,8 +37,9 @@ def toy_template(i):
             action("Game/Table/Templates/Toy%d/Sparkles" % i, "ParticleSystem", "play")]},
     ], [
         # The skeleton must stay the first child: the toy finds its animation there.
+        # Its eyes look at the finger while one is down (shop_life.py).
         obj("Skeleton", [{"type": "SkeletonAnimation", "skeleton": "skeletons/toy_%d" % i, "animation": "normal",
-                          "loop": True, "sortingOrder": 6}], scale=TOY_PICTURE_SCALE),
+                          "loop": True, "sortingOrder": 6}] + eyes, face, scale=TOY_PICTURE_SCALE),
         # Bursts as the toy pops out of the bag, and on every touch.
         obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": True, "sortingOrder": 7},
                          {"type": "ParticleLook", "preset": "sparkles"}]),

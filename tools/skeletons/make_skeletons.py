@@ -10,6 +10,10 @@ a balloon's round body sits 40 px above its centre, a toy stands on the line
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'art'))
+import garments  # noqa: E402  (the articles' drawings: where a toy's eyes go)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'resources', 'Model', 'skeletons')
 
@@ -106,9 +110,40 @@ def balloon(index, art=None):
     return {'bones': bones, 'slots': slots, 'animations': {'normal': normal, 'accion': accion}}
 
 
+# ---- eyes -------------------------------------------------------------------------------
+
+def eye_parts(owner, at, gap):
+    """Two eyes on the bone `owner`: a white on a fixed bone and a pupil on a bone of its own that
+    the game moves (its eye constraint), `gap` px apart around `at` (skeleton px)."""
+    bones, whites, pupils = [], [], []
+    for side, dx in (('l', -gap / 2.0), ('r', gap / 2.0)):
+        x, y = round(at[0] + dx, 1), round(at[1], 1)
+        bones.append({'name': 'eye-%s' % side, 'parent': owner, 'x': x, 'y': y})
+        bones.append({'name': 'pupil-%s' % side, 'parent': owner, 'x': x, 'y': y})
+        whites.append({'name': 'eye-%s' % side, 'bone': 'eye-%s' % side, 'attachment': 'sprites/fx/eye_white',
+                       'color': WHITE})
+        pupils.append({'name': 'pupil-%s' % side, 'bone': 'pupil-%s' % side, 'attachment': 'sprites/fx/pupil',
+                       'color': WHITE})
+    return bones, whites + pupils
+
+
 # ---- toys -------------------------------------------------------------------------------
 
 TOY_FEET_Y = -85  # where a toy stands, below the sprite's centre
+# Where each article's eyes sit on its drawing (its 220 px cell) and how far apart: on the chest,
+# the skirt, below the waistband, on the crown, the front shoe, the front sock, the scarf's loop.
+TOY_EYES = [((110, 78), 38), ((110, 140), 36), ((110, 72), 36), ((120, 88), 40),
+            ((64, 140), 34), ((124, 84), 30), ((110, 76), 36), ((110, 100), 40)]
+
+
+def toy_eyes(index):
+    """The eyes' middle in skeleton px around the toy's middle, and their gap, from where the
+    table picture puts the article: scaled to stand 160 px high, feet at y 185 of 200."""
+    _, (x0, y0, x1, y1) = garments.ARTICLES[index]()
+    s = min(160.0 / (y1 - y0), 176.0 / (x1 - x0))
+    (ax, ay), gap = TOY_EYES[index]
+    px, py = 100 + s * (ax - (x0 + x1) / 2.0), 185 + s * (ay - y1)
+    return (px - 100, 100 - py), gap * s
 
 
 def toy(index):
@@ -128,6 +163,11 @@ def toy(index):
          'attachments': {'star': 'sprites/fx/star'}},
         {'name': 'toy', 'bone': 'spin', 'attachment': 'sprites/table/toy_%d' % index, 'color': WHITE},
     ]
+    # The eyes ride on the spinning bone, so they squash, jump and spin with the toy.
+    at, gap = toy_eyes(index)
+    eye_bones, eye_slots = eye_parts('spin', at, gap)
+    bones += eye_bones
+    slots += eye_slots
 
     # Each toy breathes at its own pace, so a table full of them never moves in step.
     breath = round(2.0 + 0.15 * index, 2)
@@ -174,6 +214,36 @@ def button():
     return {'bones': bones, 'slots': slots, 'animations': {'idle': idle, 'button': press}}
 
 
+# ---- the scanner's face -------------------------------------------------------------------
+
+# The scanner picture is 260 x 320 px; its eyes sit at (120, 80) and (170, 80) from its top left.
+SCANNER_FACE = (145 - 130, 160 - 80)
+
+
+def scanner():
+    bones = [{'name': 'root'}, {'name': 'face', 'parent': 'root', 'x': SCANNER_FACE[0], 'y': SCANNER_FACE[1]}]
+    slots = [{'name': 'body', 'bone': 'root', 'attachment': 'sprites/checkout/scanner_body', 'color': WHITE}]
+    eye_bones, eye_slots = eye_parts('face', (0, 0), 50)
+    return {'bones': bones + eye_bones, 'slots': slots + eye_slots, 'animations': {}}
+
+
+# ---- the bird at the window ----------------------------------------------------------------
+
+def bird():
+    # The body is drawn around its middle; the wing hangs from the shoulder, 6 px above it.
+    bones = [{'name': 'root'}, {'name': 'body', 'parent': 'root'},
+             {'name': 'wing', 'parent': 'body', 'x': -1, 'y': 6}]
+    slots = [{'name': 'body', 'bone': 'body', 'attachment': 'sprites/fx/bird_body', 'color': WHITE},
+             {'name': 'wing', 'bone': 'wing', 'attachment': 'sprites/fx/bird_wing', 'color': WHITE}]
+    beat = 0.36
+    fly = {'duration': beat, 'bones': {
+        'wing': {'rotate': keys([(0, 18), (beat / 2, -34), (beat, 18)]),
+                 'scale': keys([(0, [1, 1]), (beat / 2, [1, 0.8]), (beat, [1, 1])])},
+        'body': {'translate': keys([(0, [0, 0]), (beat / 2, [0, 3]), (beat, [0, 0])])},
+    }}
+    return {'bones': bones, 'slots': slots, 'animations': {'fly': fly}}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i in range(5):
@@ -183,6 +253,8 @@ def main():
     for i in range(8):
         write('toy_%d' % i, toy(i))
     write('button', button())
+    write('scanner', scanner())
+    write('bird', bird())
 
 
 if __name__ == '__main__':

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "Helpers/Parallax.h"
+#include "TestWorld.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/GameTestSetup.h"
+
+using eng::GameObject;
+using eng::Vec3;
+using Kind = eng::RawPointerEvent::Kind;
+
+namespace {
+
+struct ShopLife : ::testing::Test {
+    TestWorld tw;
+    Game* game = nullptr;
+
+    void SetUp() override {
+        startGameWorld(tw.world());
+        ASSERT_TRUE(buildMainScene(tw.world()));
+        game = tw.world().findAny("Game")->getComponent<Game>();
+        tw.frames(1);
+    }
+    void TearDown() override { expectNoErrorsLogged(); }
+
+    GameObject* find(const std::string& path) {
+        GameObject* o = tw.world().findAny(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    void finger(Kind k, Vec3 world) {
+        Vec3 s = eng::Camera::main()->worldToScreenPoint(world);
+        tw.platform.push({k, 7, s.x, 1080 - s.y});
+        tw.frames(1);
+    }
+    // Where the pupil is drawn now, against where it rests on the face it rides on.
+    static Vec3 pupilOffset(GameObject* skeletonObject, const char* bone) {
+        auto* anim = skeletonObject->getComponent<eng::SkeletonAnimation>();
+        Vec3 pupil = anim->boneWorldPosition(*anim->findBone(bone));
+        Vec3 white = anim->boneWorldPosition(*anim->findBone(std::string(bone).replace(0, 5, "eye")));
+        return pupil - white;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShopLife, TheShopMovesOnItsOwnAndTakesNoTouch) {
+    auto* near = find("CloudsNear")->getComponent<Helpers::Parallax>();
+    ASSERT_NE(near, nullptr);
+    ASSERT_FALSE(near->chain().empty());
+    float cloud = near->chain()[0]->transform()->position().x;
+    Vec3 bird = find("Bird")->transform()->position();
+    GameObject* flag = find("Bunting/Flag10");
+    float angle = flag->transform()->eulerAngles().z;
+    tw.seconds(2);
+    EXPECT_LT(near->chain()[0]->transform()->position().x, cloud);  // drifting left
+    EXPECT_NE(find("Bird")->transform()->position(), bird);
+    EXPECT_NE(flag->transform()->eulerAngles().z, angle);
+
+    // None of it can be touched: no colliders in the way of the child's finger.
+    for (const char* root : {"Sky", "SkyLeft", "CloudsNear", "CloudsFar", "Bird", "BirdPath", "Bunting"}) {
+        std::vector<eng::BoxCollider2D*> colliders;
+        find(root)->getComponentsInChildren(colliders, true);
+        EXPECT_TRUE(colliders.empty()) << root;
+    }
+}
+
+TEST_F(ShopLife, TheScannerLooksAtTheFingerWhileItIsDownAndThenBackAhead) {
+    game->selectGame(1);
+    tw.seconds(0.5f);
+    GameObject* scanner = find("Game/Checkout/ScannerHandle/Scanner");
+    EXPECT_NEAR(pupilOffset(scanner, "pupil-l").length(), 0, 1e-4f);
+
+    // A finger on the register, up and to the right of the scanner: both eyes look that way.
+    Vec3 keys = find("Game/Checkout/Register")->transform()->position();
+    finger(Kind::FingerDown, keys);
+    tw.seconds(0.3f);
+    for (const char* bone : {"pupil-l", "pupil-r"}) {
+        Vec3 d = pupilOffset(scanner, bone);
+        EXPECT_GT(d.x, 0) << bone;
+        EXPECT_GT(d.y, 0) << bone;
+        // At most the travel, in the scanner's scale.
+        EXPECT_LE(d.length(), 0.055f * scanner->transform()->lossyScale().x + 1e-4f) << bone;
+    }
+    finger(Kind::FingerUp, keys);
+    tw.seconds(0.3f);
+    EXPECT_NEAR(pupilOffset(scanner, "pupil-l").length(), 0, 1e-4f);
+}
+
+TEST_F(ShopLife, TheToysOnTheTableLookAtTheFingerToo) {
+    GameControllerCashRegister::clotheSequenceCopy = {0, 3, 5, -1, -1};
+    game->selectGame(2);
+    tw.seconds(3);
+    GameObject* toys = find("Game/Table/Toys");
+    ASSERT_GE(toys->childCount(), 3);
+    // Below and left of every toy: they all look down to the left.
+    finger(Kind::FingerDown, {-8, -4.5f, 0});
+    tw.seconds(0.3f);
+    for (auto& toy : toys->children()) {
+        Vec3 d = pupilOffset(toy->child(0), "pupil-r");
+        EXPECT_LT(d.x, 0) << toy->name();
+        EXPECT_LT(d.y, 0) << toy->name();
+    }
+    finger(Kind::FingerUp, {-8, -4.5f, 0});
+}
