@@ -148,6 +148,24 @@ void SdlUiPainter::drawSprite(const std::shared_ptr<Sprite>& sprite, const Affin
     if (SDL_Texture* t = SpriteRaster::texture(*sprite, renderer_, w, h)) quad(t, toScreen, rect, tint);
 }
 
+float SdlUiPainter::lineSkip(const std::shared_ptr<Font>& f, float size) {
+    // Measured once per font file at a large size and scaled: no renderer is needed.
+    constexpr int PROBE = 100;
+    static std::map<std::string, float> ratios;
+    std::string file = f && !f->file.empty() ? f->file : TextRenderer::defaultFontFile();
+    auto it = ratios.find(file);
+    if (it == ratios.end()) {
+        float ratio = 1.25f;
+        bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+        if (TTF_Font* font = ready && !file.empty() ? TTF_OpenFont(file.c_str(), PROBE) : nullptr) {
+            ratio = static_cast<float>(TTF_FontLineSkip(font)) / PROBE;
+            TTF_CloseFont(font);
+        }
+        it = ratios.emplace(file, ratio).first;
+    }
+    return it->second * size;
+}
+
 std::string SdlUiPainter::fontFile(const std::shared_ptr<Font>& f) {
     if (f && !f->file.empty()) return f->file;
     return TextRenderer::defaultFontFile();

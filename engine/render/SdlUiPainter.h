@@ -23,6 +23,10 @@ public:
     SdlUiPainter(const SdlUiPainter&) = delete;
     SdlUiPainter& operator=(const SdlUiPainter&) = delete;
 
+    // The distance from one line of text to the next at `size` reference pixels, as drawText lays
+    // lines out; a font that cannot be read answers 1.25 times the size.
+    static float lineSkip(const std::shared_ptr<Font>& font, float size);
+
     // Before drawing a frame. A new renderer invalidates every cached texture.
     void begin(SDL_Renderer* renderer, int screenHeight);
     // Forgets text no frame has drawn for a while.

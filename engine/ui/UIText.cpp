@@ -1,5 +1,6 @@
 #include "engine/ui/UIText.h"
 
+#include "engine/render/SdlUiPainter.h"
 #include "engine/render/UiPainter.h"
 
 namespace eng {
@@ -22,6 +23,8 @@ UIText::UIText() {
     color = {0.23f, 0.18f, 0.29f, 1};
     raycastTarget = false;
 }
+
+float UIText::lineHeight() const { return SdlUiPainter::lineSkip(font, fontSize); }
 
 void UIText::draw(UiPainter& painter, const UiFrame& frame) const {
     if (text.empty() || fontSize <= 0) return;

@@ -26,6 +26,8 @@ public:
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
 
     void setText(const std::string& t) { text = t; }
+    // Reference pixels from one line to the next in this label's font and size.
+    float lineHeight() const;
     const std::string& getText() const { return text; }
 
 protected:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScrollView.h"
+
 TOYSHOP_REGISTER_AS(Helpers::TextPager, TextPager)
 
 namespace Helpers {
@@ -9,6 +12,7 @@ namespace Helpers {
 void TextPager::describe(eng::Fields<TextPager>& f) {
     f("charsPerLine", &TextPager::charsPerLine);
     f("linesPerPage", &TextPager::linesPerPage);
+    f("fitHeight", &TextPager::fitHeight);
     f("pageLabel", &TextPager::pageLabel);
     f("previousButton", &TextPager::previousButton);
     f("nextButton", &TextPager::nextButton);
@@ -61,8 +65,13 @@ std::vector<std::string> TextPager::wrap(const std::string& text, int width) {
     return out;
 }
 
+int TextPager::perPage() const {
+    if (linesPerPage <= 0) return std::max(1, static_cast<int>(lines_.size()));
+    return linesPerPage;
+}
+
 int TextPager::pageCount() const {
-    int per = std::max(1, linesPerPage);
+    int per = perPage();
     return std::max(1, (static_cast<int>(lines_.size()) + per - 1) / per);
 }
 
@@ -83,17 +92,31 @@ void TextPager::next() {
 }
 
 void TextPager::show() {
-    int per = std::max(1, linesPerPage);
+    int per = perPage();
     std::string shown;
     for (int i = page_ * per; i < std::min<int>(static_cast<int>(lines_.size()), (page_ + 1) * per); ++i) {
         if (!shown.empty() || i > page_ * per) shown += '\n';
         shown += lines_[static_cast<size_t>(i)];
     }
     if (auto* label = getComponent<eng::UIText>()) label->setText(shown);
+    if (fitHeight) fit(std::min<int>(static_cast<int>(lines_.size()) - page_ * per, per));
     bool several = pageCount() > 1;
     if (pageLabel) pageLabel->setText(several ? std::to_string(page_ + 1) + " / " + std::to_string(pageCount()) : "");
     if (previousButton) previousButton->setActive(several && page_ > 0);
     if (nextButton) nextButton->setActive(several && page_ < pageCount() - 1);
+}
+
+// Half a line to spare below the last one, so that its descenders show.
+void TextPager::fit(int lineCount) {
+    auto* label = getComponent<eng::UIText>();
+    auto* rt = getComponent<eng::RectTransform>();
+    if (!label || !rt) return;
+    rt->setHeight(label->lineHeight() * (static_cast<float>(std::max(0, lineCount)) + 0.5f));
+    for (eng::GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (auto* view = o->getComponent<eng::UIScrollView>()) {
+            view->scrollToStart();
+            break;
+        }
 }
 
 }  // namespace Helpers

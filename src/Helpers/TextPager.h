@@ -9,15 +9,19 @@ namespace Helpers {
 
 // Shows a long text on its object's label a page at a time: the text is wrapped at word
 // boundaries to `charsPerLine` and cut into pages of `linesPerPage`; previous and next (scene
-// operations, or the arrows' buttons) turn the pages, and `pageLabel` says "2 / 5".
+// operations, or the arrows' buttons) turn the pages, and `pageLabel` says "2 / 5". With
+// linesPerPage 0 the whole text is one page. With `fitHeight` the label grows or shrinks to the
+// height of its lines, so that it can be the content of a scroll view, which then shows its start.
 class TextPager : public eng::Component {
 public:
     TOYSHOP_COMPONENT(TextPager)
-    // charsPerLine, linesPerPage, pageLabel, previousButton, nextButton; operations previous, next
+    // charsPerLine, linesPerPage, fitHeight, pageLabel, previousButton, nextButton; operations
+    // previous, next
     static void describe(eng::Fields<TextPager>& f);
 
     int charsPerLine = 60;
     int linesPerPage = 12;
+    bool fitHeight = false;
     eng::Ref<eng::UIText> pageLabel;
     eng::Ref<eng::GameObject> previousButton;
     eng::Ref<eng::GameObject> nextButton;
@@ -35,6 +39,8 @@ public:
 
 private:
     void show();
+    void fit(int lineCount);
+    int perPage() const;
     std::vector<std::string> lines_;
     int page_ = 0;
 };

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "GameTestSetup.h"
-#include "Helpers/TextPager.h"
 #include "LocalHttpsServer.h"
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScrollView.h"
 #include "shell/DiagnosticsScreen.h"
 #include "shell/MainModel.h"
 #include "shell/ParentsPanel.h"
@@ -135,7 +137,7 @@ TEST_F(MainModelTest, ASecretCodeSettingReplacesTheDefaultAndABadOneIsIgnored) {
     EXPECT_TRUE(eng::Log::contains("parental_secret_code=1-2-3", eng::LogLevel::Warning));
 }
 
-TEST_F(MainModelTest, ThePrivacyTextComesFromTheServerAPageAtATime) {
+TEST_F(MainModelTest, ThePrivacyTextComesFromTheServerWholeAndScrollsFromItsStart) {
     LocalHttpsServer server;
     ASSERT_TRUE(server.running());
     useServer(server, "/online", "/assets/privacy-policy.txt");
@@ -144,15 +146,18 @@ TEST_F(MainModelTest, ThePrivacyTextComesFromTheServerAPageAtATime) {
     untilAPanelShows();
     ASSERT_TRUE(active("PrivacyPanel"));
     EXPECT_FALSE(active("NoNetworkPanel"));
-    auto* text = ui("PrivacyPanel/Card/Text")->getComponent<eng::UIText>();
-    auto* pager = text->getComponent<Helpers::TextPager>();
+    auto* text = ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::UIText>();
     EXPECT_EQ(text->text.rfind("Toy shop privacy policy.", 0), 0u) << text->text;
-    ASSERT_GT(pager->pageCount(), 1);
-    EXPECT_EQ(ui("PrivacyPanel/Card/Page")->getComponent<eng::UIText>()->text, "1 / " + std::to_string(pager->pageCount()));
-    EXPECT_FALSE(active("PrivacyPanel/Card/Previous"));
-    pager->next();
-    EXPECT_TRUE(active("PrivacyPanel/Card/Previous"));
     EXPECT_NE(text->text.find("Line "), std::string::npos);
+    // The label is as high as its lines, more than the window shows, and its top is in view.
+    auto* content = text->getComponent<eng::RectTransform>();
+    auto* view = ui("PrivacyPanel/Card/Scroll")->getComponent<eng::RectTransform>();
+    size_t lines = static_cast<size_t>(std::count(text->text.begin(), text->text.end(), '\n')) + 1;
+    EXPECT_NEAR(content->size().y, text->lineHeight() * (static_cast<float>(lines) + 0.5f), 0.01f);
+    EXPECT_GT(content->size().y, view->size().y);
+    auto* scroll = ui("PrivacyPanel/Card/Scroll")->getComponent<eng::UIScrollView>();
+    EXPECT_EQ(scroll->overshoot(), (eng::Vec2{0, 0}));
+    EXPECT_NEAR(content->screenRect().y + content->screenRect().h, view->screenRect().y + view->screenRect().h, 0.01f);
 }
 
 TEST_F(MainModelTest, NoNetworkShowsOnlyItsMessageAndAFailedDownloadShowsError) {
@@ -171,7 +176,7 @@ TEST_F(MainModelTest, NoNetworkShowsOnlyItsMessageAndAFailedDownloadShowsError) 
         untilAPanelShows();
         ASSERT_TRUE(active("PrivacyPanel")) << policy;
         EXPECT_FALSE(active("NoNetworkPanel"));
-        EXPECT_EQ(ui("PrivacyPanel/Card/Text")->getComponent<eng::UIText>()->text, "Error") << policy;
+        EXPECT_EQ(ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::UIText>()->text, "Error") << policy;
         ui("PrivacyPanel")->setActive(false);
     }
 }

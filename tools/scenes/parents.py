@@ -149,19 +149,18 @@ def parents_panel():
 
 
 def privacy_panel():
+    """The privacy text scrolls under the finger inside a masked window of the card."""
     size = (1560, 920)
-    body = label("Text", (1400, 540), (0, 20),
-                 text("", 30, DARK_TEXT, bold=False, h="left", v="top") +
-                 [{"type": "TextPager", "charsPerLine": 82, "linesPerPage": 11,
-                   "pageLabel": "UI/PrivacyPanel/Card/Page",
-                   "previousButton": "UI/PrivacyPanel/Card/Previous", "nextButton": "UI/PrivacyPanel/Card/Next"}])
+    view = (1400, 700)
+    body = obj("Text", [rect([0.5, 1], [0.5, 1], [0.5, 1], list(view), [0, 0])] +
+               text("", 30, DARK_TEXT, bold=False, h="left", v="top") +
+               [{"type": "TextPager", "charsPerLine": 82, "linesPerPage": 0, "fitHeight": True}])
+    scroll = obj("Scroll", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], list(view), [0, -50]),
+                            image(color="#00000000"), {"type": "UIRectMask"},
+                            {"type": "UIScrollView", "content": "UI/PrivacyPanel/Card/Scroll/Text", "horizontal": False}],
+                 [body])
     children = [label("Title", (1000, 90), (0, 380), text("Privacy policy", 56, DARK_TEXT, name_id="privacy_policy")),
-                body,
-                button("Previous", "ui/arrow_left", (120, 120), (-220, -370),
-                       [action("UI/PrivacyPanel/Card/Text", "TextPager", "previous")]),
-                label("Page", (300, 80), (0, -370), text("", 40, DARK_TEXT)),
-                button("Next", "ui/arrow_right", (120, 120), (220, -370),
-                       [action("UI/PrivacyPanel/Card/Text", "TextPager", "next")]),
+                scroll,
                 close_button([action("UI/PrivacyPanel", "UIModal", "hide")], size)]
     return modal("PrivacyPanel", "ui/card_text", size, [], children)
 
@@ -189,7 +188,7 @@ def ui_children():
 
 def main_model():
     return obj("MainModel", [{"type": "MainModel", "parentalControl": "UI/GatePanel",
-                              "privatePolicy": "UI/PrivacyPanel/Card/Text",
+                              "privatePolicy": "UI/PrivacyPanel/Card/Scroll/Text",
                               "privatePolicyModal": "UI/PrivacyPanel", "noNetworkModal": "UI/NoNetworkPanel",
                               "privatePolicyButton": "UI/ParentsPanel/Card/Privacy",
                               "parentsPanel": "UI/ParentsPanel", "diagnostics": "UI/DiagnosticsPanel"}])
