@@ -4,13 +4,14 @@ parents' corner.
 
 Its host is a GameModel over the choice of minigame (child 0) and the main screen's three
 minigames, made by the same generators as there, so they play exactly as they do on the main
-screen. The choice shows a card for each minigame in a row, "GameCards" with "Card_Rack",
-"Card_Checkout" and "Card_Table". Every minigame's panel has the home button in the corner, which
+screen. The choice shows a card for each minigame in a carousel, "GameCards", whose content holds
+"Card_Rack", "Card_Checkout" and "Card_Table": the finger slides the row, the card nearest the
+middle grows, and the row snaps to it when the finger lifts; a tap on a card plays it. Every minigame's panel has the home button in the corner, which
 goes back to the main screen behind the curtain, and the back button beside it, which goes back
 to the choice.
 
-Reference pixels of the 1920 x 1080 canvas: the row of cards is 1500 x 560, so it stays whole
-from 4:3 (1662 wide) to 21:9 (935 high).
+Reference pixels of the 1920 x 1080 canvas: the carousel's window is 1500 x 600 (three cards with
+the middle one grown), so it stays whole from 4:3 (1662 wide) to 21:9 (935 high).
 """
 import json
 import os
@@ -25,6 +26,11 @@ from common import *  # noqa: E402,F401
 
 CARD = (440, 540)
 CARD_GAP = 90
+CARD_STEP = CARD[0] + CARD_GAP
+CAROUSEL = (3 * CARD[0] + 2 * CARD_GAP, 600)
+# The card in the middle grows by a tenth; the row slides to it in ScrollZoom's 0.15 s.
+CARD_ZOOM = 1.1
+CARD_ZOOM_TIME = 0.15
 
 
 def rack_picture():
@@ -83,21 +89,36 @@ def back_button():
 
 
 def card(i, name, card_sprite, picture, title_id, english):
+    # Along the carousel's content, which runs half a window past the first and the last card so
+    # that each of them can come to the middle.
     w, h = CARD
-    x = (i - 1) * (w + CARD_GAP)
+    x = CAROUSEL[0] / 2 + i * CARD_STEP
     parts = [parents.label("Part%d" % k, size, pos, [parents.image(sprite_path, raycast=False)])
              for k, (sprite_path, size, pos) in enumerate(picture)]
-    return obj("Card_" + name, [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [w, h], [x, 0]),
+    return obj("Card_" + name, [rect([0, 0.5], [0, 0.5], [0.5, 0.5], [w, h], [x, 0]),
                                 parents.image(card_sprite),
                                 {"type": "UIButton", "onClick": [action(CHOICE, "GameControllerPractice", "playGame", name)]}],
                [obj("Picture", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [w, h], [0, 0])], parts),
                 parents.label("Label", (400, 96), (0, -200), parents.text(english, 50, parents.DARK_TEXT, name_id=title_id))])
 
 
+def carousel():
+    """A masked window over the row of cards: dragged sideways, it snaps to the card in the middle."""
+    w, h = CAROUSEL
+    length = w + (len(CARDS) - 1) * CARD_STEP
+    # The middle card starts in the middle.
+    content = obj("Content", [rect([0, 0.5], [0, 0.5], [0, 0.5], [length, h], [-CARD_STEP, 0])],
+                  [card(i, *c) for i, c in enumerate(CARDS)])
+    return obj("GameCards", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [w, h], [0, -40]),
+                             parents.image(color="#00000000"), {"type": "UIRectMask"},
+                             {"type": "UIScrollView", "content": "UI/ChoicePanel/GameCards/Content", "vertical": False},
+                             {"type": "TouchHandler"},
+                             {"type": "ScrollZoom", "scrollType": "X", "zoomSize": CARD_ZOOM, "zoomTime": CARD_ZOOM_TIME}],
+               [content])
+
+
 def choice_panel():
-    w, h = CARD
-    cards = obj("GameCards", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [3 * w + 2 * CARD_GAP, h + 20], [0, -40])],
-                [card(i, *c) for i, c in enumerate(CARDS)])
+    cards = carousel()
     return obj("ChoicePanel", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
                [home_button(), main_scene.title("title_practice"), cards], active=False)
 
