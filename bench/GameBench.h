@@ -119,6 +119,38 @@ inline std::vector<std::string> checkoutPlay() {
     return lines;
 }
 
+// The busiest moment of each minigame: the scenario lines that bring a game started by `Game` to
+// the start of it, and how many busy frames follow.
+struct Moment {
+    std::vector<std::string> lead;
+    int windowFrames;
+};
+
+// The balloons start 1.2 s after the fifth garment, twelve in 1.2 s, with the confetti.
+inline Moment rackBusiest() {
+    auto lead = rackPlay();
+    lead.push_back("wait 1.6");
+    return {lead, 150};
+}
+
+// The checkout just after the cart has come in.
+inline Moment checkoutBusiest() {
+    auto lead = rackPlay();
+    lead.push_back("wait 7");
+    lead.push_back("expect-active Game/Checkout");
+    return {lead, 150};
+}
+
+// A toy shown on the table while the confetti of the arrival still falls: up, with its word, most
+// of the way back.
+inline Moment tableBusiest() {
+    auto lead = rackPlay();
+    for (auto& l : checkoutPlay()) lead.push_back(l);
+    for (const char* l : {"wait 1.3", "expect-active Game/Table/Toys/Toy3", "tap Game/Table/Toys/Toy3"})
+        lead.emplace_back(l);
+    return {lead, 120};
+}
+
 inline std::vector<std::string> readLines(const std::string& file) {
     std::vector<std::string> lines;
     std::ifstream in(file);

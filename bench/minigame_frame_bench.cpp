@@ -11,34 +11,9 @@
 
 namespace {
 
-struct Moment {
-    std::vector<std::string> lead;  // brings the game to the start of the window
-    int windowFrames;               // busy frames measured from there
-};
+using bench::Moment;
 
 constexpr int WARM_FRAMES = 10;  // the first drawn frames rasterise the art
-
-Moment rackMoment() {
-    // The balloons start 1.2 s after the fifth garment, twelve in 1.2 s, with the confetti.
-    auto lead = bench::rackPlay();
-    lead.push_back("wait 1.6");
-    return {lead, 150};
-}
-
-Moment checkoutMoment() {
-    auto lead = bench::rackPlay();
-    lead.push_back("wait 7");
-    lead.push_back("expect-active Game/Checkout");
-    return {lead, 150};
-}
-
-Moment tableMoment() {
-    auto lead = bench::rackPlay();
-    for (auto& l : bench::checkoutPlay()) lead.push_back(l);
-    for (const char* l : {"wait 1.3", "expect-active Game/Table/Toys/Toy3", "tap Game/Table/Toys/Toy3"})
-        lead.emplace_back(l);
-    return {lead, 120};  // up, with its word, most of the way back
-}
 
 std::unique_ptr<bench::Game> reach(const Moment& m) {
     auto game = std::make_unique<bench::Game>(false);
@@ -78,9 +53,9 @@ void runMoment(benchmark::State& state, const Moment& m) {
     state.counters["worst_render_ms"] = worstRender;
 }
 
-void BM_RackBalloonsAndConfetti(benchmark::State& state) { runMoment(state, rackMoment()); }
-void BM_CheckoutItemsComingIn(benchmark::State& state) { runMoment(state, checkoutMoment()); }
-void BM_TableToyShown(benchmark::State& state) { runMoment(state, tableMoment()); }
+void BM_RackBalloonsAndConfetti(benchmark::State& state) { runMoment(state, bench::rackBusiest()); }
+void BM_CheckoutItemsComingIn(benchmark::State& state) { runMoment(state, bench::checkoutBusiest()); }
+void BM_TableToyShown(benchmark::State& state) { runMoment(state, bench::tableBusiest()); }
 
 BENCHMARK(BM_RackBalloonsAndConfetti)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckoutItemsComingIn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
