@@ -11,9 +11,41 @@ namespace eng {
 
 namespace {
 
-constexpr std::array<const char*, 11> NAMES = {"Linear",       "InSine",    "OutSine",   "InOutSine",
-                                               "InQuad",       "OutQuad",   "InOutQuad", "OutElastic",
-                                               "InOutElastic", "OutBounce", "InFlash"};
+constexpr std::array<const char*, 35> NAMES = {
+    "Linear",   "InSine",    "OutSine",    "InOutSine",  "InQuad",    "OutQuad",   "InOutQuad",
+    "OutElastic", "InOutElastic", "OutBounce", "InFlash", "InCubic", "OutCubic",  "InOutCubic",
+    "InQuart",  "OutQuart",  "InOutQuart", "InQuint",    "OutQuint",  "InOutQuint", "InExpo",
+    "OutExpo",  "InOutExpo", "InCirc",     "OutCirc",    "InOutCirc", "InBack",    "OutBack",
+    "InOutBack", "InElastic", "InBounce",  "InOutBounce", "Flash",    "OutFlash",  "InOutFlash"};
+
+// In, out and in-out forms of t^n.
+float inPow(float t, float n) { return std::pow(t, n); }
+float outPow(float t, float n) { return 1 - std::pow(1 - t, n); }
+float inOutPow(float t, float n) {
+    return t < 0.5f ? std::pow(2 * t, n) / 2 : 1 - std::pow(2 - 2 * t, n) / 2;
+}
+
+constexpr float BACK = 1.70158f;  // how far a back ease overshoots (about 10 %)
+
+float inBack(float t) { return t * t * ((BACK + 1) * t - BACK); }
+float inOutBack(float t) {
+    const float s = BACK * 1.525f;
+    if (t < 0.5f) return (2 * t) * (2 * t) * ((s + 1) * 2 * t - s) / 2;
+    float u = 2 * t - 2;
+    return (u * u * ((s + 1) * u + s) + 2) / 2;
+}
+
+float inExpo(float t) { return t <= 0 ? 0.0f : std::pow(2.0f, 10 * t - 10); }
+float inOutExpo(float t) {
+    if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
+    return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+}
+
+float inCirc(float t) { return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t)); }
+float inOutCirc(float t) {
+    if (t < 0.5f) return inCirc(2 * t) / 2;
+    return (1 + std::sqrt(std::fmax(0.0f, 1 - (2 - 2 * t) * (2 - 2 * t)))) / 2;
+}
 
 float outBounce(float t) {
     const float n = 7.5625f, d = 2.75f;
@@ -56,6 +88,17 @@ float inFlash(float t) {
     float u = std::fmin(leg - 2, 1.0f);
     return u * u;
 }
+
+// The same three legs without the speeding up, and mirrored in time (slowing down at the end).
+float flash(float t) {
+    const float peak = 1.0f / 3.0f;
+    float leg = t * 3;
+    if (leg < 1) return peak * leg;
+    if (leg < 2) return peak * (2 - leg);
+    return std::fmin(leg - 2, 1.0f);
+}
+float outFlash(float t) { return 1 - inFlash(1 - t); }
+float inOutFlash(float t) { return t < 0.5f ? inFlash(2 * t) / 2 : 0.5f + outFlash(2 * t - 1) / 2; }
 
 std::string lowered(const std::string& s) {
     std::string out = s;
@@ -100,6 +143,54 @@ float evaluateEase(Ease ease, float t) {
             return outBounce(t);
         case Ease::InFlash:
             return inFlash(t);
+        case Ease::InCubic:
+            return inPow(t, 3);
+        case Ease::OutCubic:
+            return outPow(t, 3);
+        case Ease::InOutCubic:
+            return inOutPow(t, 3);
+        case Ease::InQuart:
+            return inPow(t, 4);
+        case Ease::OutQuart:
+            return outPow(t, 4);
+        case Ease::InOutQuart:
+            return inOutPow(t, 4);
+        case Ease::InQuint:
+            return inPow(t, 5);
+        case Ease::OutQuint:
+            return outPow(t, 5);
+        case Ease::InOutQuint:
+            return inOutPow(t, 5);
+        case Ease::InExpo:
+            return inExpo(t);
+        case Ease::OutExpo:
+            return 1 - inExpo(1 - t);
+        case Ease::InOutExpo:
+            return inOutExpo(t);
+        case Ease::InCirc:
+            return inCirc(t);
+        case Ease::OutCirc:
+            return 1 - inCirc(1 - t);
+        case Ease::InOutCirc:
+            return inOutCirc(t);
+        case Ease::InBack:
+            return inBack(t);
+        case Ease::OutBack:
+            return 1 - inBack(1 - t);
+        case Ease::InOutBack:
+            return inOutBack(t);
+        case Ease::InElastic:
+            return 1 - outElastic(1 - t);
+        case Ease::InBounce:
+            return 1 - outBounce(1 - t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
+        case Ease::Flash:
+            return flash(t);
+        case Ease::OutFlash:
+            return outFlash(t);
+        case Ease::InOutFlash:
+            return inOutFlash(t);
     }
     return t;
 }

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-// The shape of a tween's progress over time. OutQuad is the default of every tween.
+// The shape of a tween's progress over time. OutQuad is the default of every tween. Scene files
+// may give an ease by number, so new eases join at the end.
 enum class Ease {
     Linear,
     InSine,
@@ -18,6 +19,30 @@ enum class Ease {
     InOutElastic,
     OutBounce,
     InFlash,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    InBounce,
+    InOutBounce,
+    Flash,
+    OutFlash,
+    InOutFlash,
 };
 
 // Eased progress for a linear progress t in [0, 1]; every ease maps 0 to 0 and 1 to 1.

@@ -178,7 +178,7 @@ void Tween::begin() {
         captured_ = true;
         start_ = get_ ? get_() : TweenValue{};
         end_ = configuredEnd_;
-        if (relative_ || (angle_ && rotateMode_ == RotateMode::Add))
+        if (relative_ || (angle_ && (rotateMode_ == RotateMode::WorldAxisAdd || rotateMode_ == RotateMode::LocalAxisAdd)))
             for (int i = 0; i < components_; ++i) end_.v[i] += start_.v[i];
         else if (angle_ && rotateMode_ == RotateMode::Shortest)
             end_.v[0] = shortestEnd(start_.v[0], end_.v[0]);
@@ -258,7 +258,11 @@ void FieldCodec<LoopType>::load(LoopType& dst, const FieldValue& j, LoadContext&
 
 void FieldCodec<RotateMode>::load(RotateMode& dst, const FieldValue& j, LoadContext& ctx,
                                   const std::string& field) {
-    loadNamedEnum(dst, j, ctx, field, {"Shortest", "Beyond360", "Add"});
+    loadNamedEnum(dst, j, ctx, field, {"Shortest", "Beyond360", "WorldAxisAdd", "LocalAxisAdd"});
+}
+
+void FieldCodec<AutoPlay>::load(AutoPlay& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
+    loadNamedEnum(dst, j, ctx, field, {"None", "AutoPlaySequences", "AutoPlayTweeners", "All"});
 }
 
 }  // namespace eng

@@ -18,8 +18,14 @@ namespace eng {
 enum class LoopType { Restart, Yoyo, Incremental };
 
 // How a rotation tween reaches its angle: the shortest way round, the exact angle given (more
-// than a full turn if asked), or by adding the angle to the current one.
-enum class RotateMode { Shortest, Beyond360, Add };
+// than a full turn if asked), or by adding the angle to the current one about the world's z axis
+// or the object's own. A flat world turns only about z, so the two adds turn alike.
+enum class RotateMode { Shortest, Beyond360, WorldAxisAdd, LocalAxisAdd };
+
+// Which kinds of animation start playing as soon as they are made. Every tween of this engine
+// plays when made (paused only by asking), so a component's setting of this kind is kept for the
+// scene designer and read by nothing.
+enum class AutoPlay { None, AutoPlaySequences, AutoPlayTweeners, All };
 
 // Up to four floats: a position, a scale, an angle, a colour or a plain float.
 struct TweenValue {
@@ -159,6 +165,12 @@ template <>
 struct FieldCodec<RotateMode> {
     static void load(RotateMode& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
     static void copy(RotateMode& dst, const RotateMode& src, CopyContext&) { dst = src; }
+};
+
+template <>
+struct FieldCodec<AutoPlay> {
+    static void load(AutoPlay& dst, const FieldValue& j, LoadContext& ctx, const std::string& field);
+    static void copy(AutoPlay& dst, const AutoPlay& src, CopyContext&) { dst = src; }
 };
 
 }  // namespace eng

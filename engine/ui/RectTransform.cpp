@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -64,8 +65,13 @@ UiFrame RectTransform::frame(bool withFeedback) const {
     Vec2 pivotAt = anchorReference(parent.rect) + anchoredPosition + offset.xy();
     Vec3 scale = transform()->localScale();
     float feedback = withFeedback ? feedbackScale_ : 1.0f;
-    Affine2 local = Affine2::translation(pivotAt) * Affine2::rotation(transform()->localEulerAngles().z) *
-                    Affine2::scaling({scale.x * feedback, scale.y * feedback});
+    // A turn about y or x is seen flat, as the element would look from the front: half a turn
+    // about y mirrors it left to right, about x top to bottom.
+    Vec3 euler = transform()->localEulerAngles();
+    float turnX = euler.y == 0 ? 1.0f : std::cos(euler.y * DEG2RAD);
+    float turnY = euler.x == 0 ? 1.0f : std::cos(euler.x * DEG2RAD);
+    Affine2 local = Affine2::translation(pivotAt) * Affine2::rotation(euler.z) *
+                    Affine2::scaling({scale.x * feedback * turnX, scale.y * feedback * turnY});
     return {parent.toScreen * local, {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y}};
 }
 

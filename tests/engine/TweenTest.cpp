@@ -53,12 +53,28 @@ TEST(EaseTest, MatchesTheFormulas) {
         {Ease::InFlash, 0.5f, 0.25f},          // coming back
         {Ease::InFlash, 2.0f / 3, 0.0f},       // back at the start
         {Ease::InFlash, 5.0f / 6, 0.25f},      // and all the way
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutQuint, 0.25f, 16 * std::pow(0.25f, 5)},
+        {Ease::OutQuart, 0.5f, 1 - 0.0625f},
+        {Ease::OutExpo, 0.5f, 1 - std::pow(2.0f, -5)},
+        {Ease::InOutExpo, 0.5f, 0.5f},
+        {Ease::InCirc, 0.6f, 0.2f},
+        {Ease::OutBack, 0.5f, 1 - 0.125f * (2.70158f * 0.5f - 1.70158f)},  // past the end, then back
+        {Ease::InBack, 0.2f, 0.008f * (2.70158f * 0.2f - 1.70158f)},       // a little behind the start first
+        {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::InBounce, 0.8f, 1 - 7.5625f * 0.04f},
+        {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::Flash, 1.0f / 6, 1.0f / 6},
+        {Ease::OutFlash, 1.0f / 6, 0.75f},
+        {Ease::InOutFlash, 0.5f, 0.5f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(evaluateEase(c.ease, c.t), c.expected, 1e-5f) << easeName(c.ease) << " at " << c.t;
-    for (int e = 0; e <= static_cast<int>(Ease::InFlash); ++e) {
+    for (int e = 0; e <= static_cast<int>(Ease::InOutFlash); ++e) {
         EXPECT_NEAR(evaluateEase(static_cast<Ease>(e), 0), 0, 1e-6f) << easeName(static_cast<Ease>(e));
         EXPECT_NEAR(evaluateEase(static_cast<Ease>(e), 1), 1, 1e-6f) << easeName(static_cast<Ease>(e));
+        EXPECT_EQ(parseEase(easeName(static_cast<Ease>(e))), static_cast<Ease>(e));
     }
 }
 

@@ -1,0 +1,133 @@
+#include "motion/ModalAnimation.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIButton.h"
+#include "motion/AnimatorSetup.h"
+
+using eng::Tweens;
+using eng::Vec3;
+
+TOYSHOP_REGISTER(ModalAnimation)
+
+void ModalAnimation::describe(eng::Fields<ModalAnimation>& f) {
+    f("delay", &ModalAnimation::delay);
+    f("enterEase", &ModalAnimation::enterEase);
+    f("enterDirection", &ModalAnimation::enterDirection);
+    f("enterDuration", &ModalAnimation::enterDuration);
+    f("enterSound", &ModalAnimation::enterSound);
+    f("exitEase", &ModalAnimation::exitEase);
+    f("exitDirection", &ModalAnimation::exitDirection);
+    f("exitDuration", &ModalAnimation::exitDuration);
+    f("exitSound", &ModalAnimation::exitSound);
+    f("onCompleteExit", &ModalAnimation::onCompleteExit);
+    f.op("hide", &ModalAnimation::hide);
+    f.op("show", &ModalAnimation::show);
+}
+
+namespace {
+
+eng::AudioSource* addSource(eng::GameObject* obj, const std::shared_ptr<eng::AudioClip>& clip) {
+    if (!clip) return nullptr;
+    auto* source = obj->addComponent<eng::AudioSource>();
+    source->playOnAwake = false;
+    source->setClip(clip);
+    return source;
+}
+
+}  // namespace
+
+void ModalAnimation::start() {
+    Vec3 p = transform()->position();
+    transformPositionOrigin = {p.x, p.y};
+    enterAudio = addSource(gameObject(), enterSound);
+    exitAudio = addSource(gameObject(), exitSound);
+    started_ = true;
+    enter();
+}
+
+void ModalAnimation::onEnable() {
+    // The first entrance starts before the first frame; later ones each time the panel is shown.
+    if (started_ && runAgain) enter();
+}
+
+bool ModalAnimation::isEntering() const { return !leaving_ && tweener && tweener->isPlaying(); }
+
+void ModalAnimation::enter() {
+    if (tweener) tweener->kill();
+    leaving_ = false;
+    lockButtons(false);
+    Vec3 edge = motion::edgePosition(transform()->position(), static_cast<motion::Edge>(enterDirection),
+                                     motion::screenSizeFor(*gameObject()));
+    transform()->setPosition(edge);
+    eng::Ref<ModalAnimation> self(this);
+    tweener = Tweens::of(*world())
+                  .move(gameObject(), {transformPositionOrigin.x, transformPositionOrigin.y, 0}, enterDuration)
+                  ->setEase(enterEase)
+                  ->onComplete([self] {
+                      if (self) self->runAgain = true;
+                  });
+    if (delay > 0) tweener->setDelay(delay);
+    if (enterAudio) enterAudio->play();
+}
+
+void ModalAnimation::hide() {
+    // A hidden panel has nothing to slide, and one already leaving keeps its way out.
+    if (!gameObject()->activeInHierarchy() || !started_ || leaving_) return;
+    if (tweener) tweener->kill();
+    leaving_ = true;
+    lockButtons(true);
+    Vec3 edge = motion::edgePosition(transform()->position(), static_cast<motion::Edge>(exitDirection),
+                                     motion::screenSizeFor(*gameObject()));
+    if (exitAudio) exitAudio->play();
+    transform()->setPosition({transformPositionOrigin.x, transformPositionOrigin.y, 0});
+    eng::Ref<ModalAnimation> self(this);
+    tweener = Tweens::of(*world()).move(gameObject(), edge, exitDuration)->setEase(eng::Ease::InFlash)->onComplete([self] {
+        if (self) self->finishHiding();
+    });
+}
+
+void ModalAnimation::finishHiding() {
+    runAgain = true;
+    leaving_ = false;
+    lockButtons(false);
+    onCompleteExit.invoke();
+    gameObject()->setActive(false);
+    transform()->setPosition({transformPositionOrigin.x, transformPositionOrigin.y, 0});
+}
+
+void ModalAnimation::show() {
+    if (!gameObject()->activeSelf()) {
+        gameObject()->setActive(true);
+    } else if (leaving_) {
+        // Shown again on its way out: it turns round and comes back from its entrance edge.
+        enter();
+    }
+}
+
+void ModalAnimation::lockButtons(bool lock) {
+    if (lock) {
+        std::vector<eng::UIButton*> buttons;
+        gameObject()->getComponentsInChildren<eng::UIButton>(buttons, true);
+        for (auto* b : buttons)
+            if (b->interactable) {
+                b->interactable = false;
+                locked_.emplace_back(b);
+            }
+        return;
+    }
+    for (auto& b : locked_)
+        if (b) b->interactable = true;
+    locked_.clear();
+}
+
+void ModalAnimation::showPanel(eng::GameObject* panel) {
+    if (!panel) return;
+    if (auto* modal = panel->getComponent<ModalAnimation>()) modal->show();
+    else panel->setActive(true);
+}
+
+void ModalAnimation::hidePanel(eng::GameObject* panel) {
+    if (!panel) return;
+    if (auto* modal = panel->getComponent<ModalAnimation>(); modal && modal->started_) modal->hide();
+    else panel->setActive(false);
+}
