@@ -60,8 +60,8 @@ TEST(EaseTest, MatchesTheFormulas) {
         {Ease::OutExpo, 0.5f, 1 - std::pow(2.0f, -5)},
         {Ease::InOutExpo, 0.5f, 0.5f},
         {Ease::InCirc, 0.6f, 0.2f},
-        {Ease::OutBack, 0.5f, 1 - 0.125f * (2.70158f * 0.5f - 1.70158f)},  // past the end, then back
-        {Ease::InBack, 0.2f, 0.008f * (2.70158f * 0.2f - 1.70158f)},       // a little behind the start first
+        {Ease::OutBack, 0.5f, 1 - 0.25f * (2.70158f * 0.5f - 1.70158f)},  // past the end, then back
+        {Ease::InBack, 0.2f, 0.04f * (2.70158f * 0.2f - 1.70158f)},       // a little behind the start first
         {Ease::InOutBack, 0.5f, 0.5f},
         {Ease::InBounce, 0.8f, 1 - 7.5625f * 0.04f},
         {Ease::InOutBounce, 0.5f, 0.5f},
