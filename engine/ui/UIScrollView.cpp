@@ -18,6 +18,7 @@ void UIScrollView::describe(Fields<UIScrollView>& f) {
     f("elasticity", &UIScrollView::elasticity);
     f("inertia", &UIScrollView::inertia);
     f("decelerationRate", &UIScrollView::decelerationRate);
+    f("indicator", &UIScrollView::indicator);
     f.op("stopMovement", &UIScrollView::stopMovement);
     f.op("scrollToStart", &UIScrollView::scrollToStart);
 }
@@ -29,6 +30,8 @@ void FieldCodec<UIScrollView::MovementType>::load(UIScrollView::MovementType& ds
 
 namespace {
 
+// The indicator never gets shorter than this share of its track: a finger's worth to see.
+constexpr float MIN_INDICATOR = 0.1f;
 // Closer than this (reference pixels) counts as at the end; slower than this (per second) as still.
 constexpr float AT_END = 0.01f;
 constexpr float SNAP_DISTANCE = 0.5f;
@@ -181,6 +184,25 @@ void UIScrollView::remember() {
     if (RectTransform* view = viewRect()) restViewSize_ = view->sizeDelta;
 }
 
+void UIScrollView::placeIndicator() {
+    Bounds b;
+    if (!indicator || !bounds(b)) return;
+    bool along = vertical;  // the axis the bar follows
+    float viewLen = along ? b.view.h : b.view.w, contentLen = along ? b.content.h : b.content.w;
+    bool fits = contentLen <= viewLen + AT_END;
+    if (indicator->gameObject()->activeSelf() == fits) indicator->gameObject()->setActive(!fits);
+    if (fits) return;
+    float share = std::clamp(viewLen / contentLen, MIN_INDICATOR, 1.0f);
+    // How far along: 0 with the start in view (the top, the left edge), 1 at the end.
+    float gone = along ? (b.content.y + b.content.h) - (b.view.y + b.view.h) : b.view.x - b.content.x;
+    float done = std::clamp(gone / (contentLen - viewLen), 0.0f, 1.0f);
+    float lo = (1 - share) * done;  // from the start of the track
+    if (along) indicator->setAnchors({0, 1 - lo - share}, {1, 1 - lo});
+    else indicator->setAnchors({lo, 0}, {lo + share, 1});
+    indicator->sizeDelta = {0, 0};
+    indicator->anchoredPosition = {0, 0};
+}
+
 // After the tweens: a tween that slid the content this frame has had its say.
 void UIScrollView::lateUpdate() {
     if (!content) return;
@@ -193,12 +215,14 @@ void UIScrollView::lateUpdate() {
     Vec2 pos = content->anchoredPosition;
     if (heldFrame_ == world()->frameCount()) {
         lastPosition_ = pos;
+        placeIndicator();
         return;
     }
     if (isDragging()) {
         Vec2 measured = (pos - lastPosition_) / dt;
         velocity_ = velocity_ + (measured - velocity_) * std::min(1.0f, dt * SPEED_FOLLOW);
         lastPosition_ = pos;
+        placeIndicator();
         return;
     }
     Vec2 off = offsetFor(b, {});
@@ -238,6 +262,7 @@ void UIScrollView::lateUpdate() {
     }
     if (!(next == pos)) setPosition(next);
     lastPosition_ = content->anchoredPosition;
+    placeIndicator();
     if (velocity_ == Vec2{} && offsetFor(b, next - pos) == Vec2{}) remember();
 }
 

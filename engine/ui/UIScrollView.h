@@ -19,7 +19,7 @@ class UIScrollView : public Component, public UIDragHandler {
 public:
     TOYSHOP_COMPONENT(UIScrollView)
     // content, viewport, horizontal, vertical, movementType, elasticity, inertia,
-    // decelerationRate; operations stopMovement, scrollToStart
+    // decelerationRate, indicator; operations stopMovement, scrollToStart
     static void describe(Fields<UIScrollView>& f);
 
     enum class MovementType { Elastic, Clamped, Unrestricted };
@@ -34,6 +34,11 @@ public:
     bool inertia = true;
     // The part of its speed the gliding content keeps after one second.
     float decelerationRate = 0.135f;
+    // A bar that shows how much of the content is in view and where: it fills its parent (the
+    // track) across and takes the view's share of the content along the scrolled axis (vertical
+    // when the view scrolls vertically), at the place the view has reached. Hidden while the
+    // content fits in the view.
+    Ref<RectTransform> indicator;
 
     // Reference pixels per second in the content's parent, as it glides.
     Vec2 velocity() const { return velocity_; }
@@ -76,6 +81,7 @@ private:
     void wake() { settled_ = false; }
     bool changedSinceSettled() const;
     void remember();
+    void placeIndicator();
 
     int dragFinger_ = -1;
     Vec2 pointerStart_;

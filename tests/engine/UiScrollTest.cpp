@@ -45,9 +45,13 @@ nlohmann::json listScene(const std::string& movement, bool inertia = true) {
                              {{"type", "UIImage"}, {"color", "#0000FF"}},
                              {{"type", "UIRectMask"}},
                              {{"type", "UIScrollView"}, {"content", "UI/List/Content"}, {"horizontal", false},
-                              {"movementType", movement}, {"inertia", inertia}}}},
+                              {"movementType", movement}, {"inertia", inertia}, {"indicator", "UI/Track/Bar"}}}},
                            {"children", {content}}};
-    return {{"objects", {{{"name", "UI"}, {"components", {{{"type", "Canvas"}}}}, {"children", {list}}}}}};
+    // The scroll bar's track beside the list, as high as the list.
+    nlohmann::json track = {{"name", "Track"},
+                            {"components", {{{"type", "RectTransform"}, {"sizeDelta", {10, 400}}, {"anchoredPosition", {420, 0}}}}},
+                            {"children", {{{"name", "Bar"}, {"components", {{{"type", "RectTransform"}}}}}}}};
+    return {{"objects", {{{"name", "UI"}, {"components", {{{"type", "Canvas"}}}}, {"children", {list, track}}}}}};
 }
 
 struct UiScrollTest : ::testing::Test {
@@ -83,6 +87,11 @@ struct UiScrollTest : ::testing::Test {
         tw->frames(1);
     }
     float y() const { return content->anchoredPosition.y; }
+    // The scroll bar's extent along its track, from the bottom (0) to the top (1).
+    std::pair<float, float> bar() const {
+        auto* rt = view->indicator.get();
+        return {rt->anchorMin.y, rt->anchorMax.y};
+    }
 };
 
 }  // namespace
@@ -115,6 +124,9 @@ TEST_F(UiScrollTest, ATapPressesTheButtonInsideAndADragScrollsInstead) {
 
 TEST_F(UiScrollTest, AFlickGlidesOnSlowingDownAndComesToRest) {
     build();
+    // A third of the content shows: the bar is the top third of its track.
+    EXPECT_NEAR(bar().first, 2.0f / 3, 1e-4f);
+    EXPECT_NEAR(bar().second, 1, 1e-4f);
     swipe({960, 400}, {0, 30}, 8);
     float released = y();
     float speed = view->velocity().y;
@@ -135,6 +147,8 @@ TEST_F(UiScrollTest, AFlickGlidesOnSlowingDownAndComesToRest) {
     EXPECT_TRUE(view->isStill());
     // It went on past the end and was pulled back to it: the bottom of the content at the view's.
     EXPECT_NEAR(y(), 800, 0.01f);
+    EXPECT_NEAR(bar().first, 0, 1e-4f);
+    EXPECT_NEAR(bar().second, 1.0f / 3, 1e-4f);
     float rest = y();
     tw->frames(10);
     EXPECT_EQ(y(), rest);

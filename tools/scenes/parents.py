@@ -157,10 +157,15 @@ def privacy_panel():
                [{"type": "TextPager", "charsPerLine": 82, "linesPerPage": 0, "fitHeight": True}])
     scroll = obj("Scroll", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], list(view), [0, -50]),
                             image(color="#00000000"), {"type": "UIRectMask"},
-                            {"type": "UIScrollView", "content": "UI/PrivacyPanel/Card/Scroll/Text", "horizontal": False}],
+                            {"type": "UIScrollView", "content": "UI/PrivacyPanel/Card/Scroll/Text", "horizontal": False,
+                             "indicator": "UI/PrivacyPanel/Card/Track/Bar"}],
                  [body])
+    # A quiet bar at the window's right edge shows how much is left to read.
+    bar = obj("Bar", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image(color="#3B2F4A80", raycast=False)])
+    track = obj("Track", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [12, view[1]], [view[0] / 2 + 30, -50]),
+                          image(color="#3B2F4A1F", raycast=False)], [bar])
     children = [label("Title", (1000, 90), (0, 380), text("Privacy policy", 56, DARK_TEXT, name_id="privacy_policy")),
-                scroll,
+                scroll, track,
                 close_button([action("UI/PrivacyPanel", "UIModal", "hide")], size)]
     return modal("PrivacyPanel", "ui/card_text", size, [], children)
 
