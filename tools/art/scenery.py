@@ -31,6 +31,100 @@ def plant():
     save('backdrop/plant.svg', 120, 180, g(plant_shapes(170), 'translate(-280 0)'))
 
 
+# The toys on the backdrop's shelves: (name, kind, x, board y, a, b, colour). Named ones are
+# sprites of their own that a child can squeeze or drag (the scene places them); the others,
+# which the cart hides at the rack, stay painted into the backdrop.
+SHELF_BOARDS = (430, 620, 810)
+SHELF_TOYS = [
+    ('BlueBlock', 'box', 1170, 430, 110, 110, BLUE), ('RedBall', 'ball', 1350, 430, 56, 0, RED),
+    ('Teddy', 'bear', 1500, 430, 0, 0, ORANGE), ('YellowBlock', 'box', 1600, 430, 90, 80, YELLOW),
+    ('Rings', 'rings', 1210, 620, 0, 0, GREEN), ('VioletBlock', 'box', 1320, 620, 140, 90, VIOLET),
+    ('Car', 'car', 1540, 620, 0, 0, TEAL), ('YellowBall', 'ball', 1680, 620, 36, 0, YELLOW),
+    ('PinkBlock', 'box', 1170, 810, 90, 130, PINK), (None, 'box', 1270, 810, 90, 90, GREEN),
+    (None, 'drum', 1440, 810, 0, 0, RED), (None, 'box', 1570, 810, 120, 100, BLUE),
+]
+TOY_MUTE = 0.45   # a little brighter than the painted ones: these answer a touch
+SUN = (480, 380, 40)
+
+
+def shelf_toy_shapes(kind, x, by, a, b, c, t=0.6):
+    out = []
+    if kind == 'box':
+        out.append(_bg_shape(rr_d(x, by - b, a, b, 16), c, t))
+        out.append(path(rr_d(x + a * 0.35, by - b + 10, a * 0.3, b - 20, 8), _muted(WHITE, 0.3), opacity='0.5'))
+    elif kind == 'ball':
+        out.append(_bg_shape(circ_d(x, by - a, a), c, t))
+        out.append(stroke('M%s %s Q%s %s %s %s' % (n(x - a), n(by - a), n(x), n(by - a * 1.5), n(x + a), n(by - a)),
+                          _muted(WHITE, 0.2), 8, opacity='0.7'))
+    elif kind == 'bear':
+        for ex in (-36, 36):
+            out.append(_bg_shape(circ_d(x + ex, by - 148, 20), c, t))
+        out.append(_bg_shape(ell_d(x, by - 48, 56, 50), c, t))
+        out.append(_bg_shape(circ_d(x, by - 118, 46), c, t))
+        out.append(_bg_shape(ell_d(x, by - 104, 20, 14), WHITE, 0.4))
+        for ex in (-16, 16):
+            out.append(el('circle', cx=x + ex, cy=by - 126, r=5, fill=OUTLINE, opacity='0.45'))
+    elif kind == 'rings':
+        out.append(_bg_shape(rr_d(x - 8, by - 170, 16, 170, 8), SHELF, 0.4))
+        for i, (rw, cc) in enumerate(((70, RED), (58, YELLOW), (46, BLUE), (34, GREEN))):
+            out.append(_bg_shape(rr_d(x - rw, by - 34 - i * 32, rw * 2, 34, 17), cc, t))
+    elif kind == 'car':
+        out.append(_bg_shape('M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z'
+                             % (x - 90, by - 24, x - 90, by - 70, x - 50, by - 74, x - 30, by - 110,
+                                x + 40, by - 112, x + 60, by - 74, x + 90, by - 70, x + 94, by - 24,
+                                x - 90, by - 24), c, t))
+        for ex in (-50, 52):
+            out.append(_bg_shape(circ_d(x + ex, by - 24, 22), DARK, 0.55))
+    elif kind == 'drum':
+        out.append(_bg_shape(rr_d(x - 70, by - 110, 140, 110, 24), c, t))
+        out.append(_bg_shape(ell_d(x, by - 106, 70, 18), WHITE, 0.3))
+        out.append(stroke('M%d %d L%d %d L%d %d L%d %d' % (x - 62, by - 80, x - 20, by - 20, x + 20, by - 80,
+                                                          x + 62, by - 20), _muted(YELLOW, 0.3), 7, opacity='0.8'))
+    return out
+
+
+def shelf_toy_box(kind, x, by, a, b):
+    """The toy's box in backdrop pixels (x0, y0, x1, y1), outlines included."""
+    if kind == 'box':
+        box = (x, by - b, x + a, by)
+    elif kind == 'ball':
+        box = (x - a, by - 2 * a, x + a, by)
+    elif kind == 'bear':
+        box = (x - 58, by - 170, x + 58, by + 2)
+    elif kind == 'rings':
+        box = (x - 70, by - 170, x + 70, by)
+    elif kind == 'car':
+        box = (x - 94, by - 114, x + 96, by)
+    else:
+        box = (x - 70, by - 124, x + 70, by)
+    return (box[0] - 6, box[1] - 6, box[2] + 6, box[3] + 6)
+
+
+def shelf_toys():
+    """Each named shelf toy as its own picture, exactly where the backdrop would have it."""
+    for name, kind, x, by, a, b, c in SHELF_TOYS:
+        if name is None:
+            continue
+        x0, y0, x1, y1 = shelf_toy_box(kind, x, by, a, b)
+        save('backdrop/toys/%s.svg' % name, int(round(x1 - x0)), int(round(y1 - y0)),
+             g(shelf_toy_shapes(kind, x, by, a, b, c, TOY_MUTE), 'translate(%s %s)' % (n(-x0), n(-y0))))
+
+
+def sun():
+    """The sun in the window, its own picture so a child can make it ring; it stands in front of
+    the sky and behind the clouds (tools/art/shop_life.py)."""
+    cx, cy, r = SUN
+    body = [el('circle', cx=60, cy=60, r=r + 12, fill='#FFF3B0', opacity='0.5'),
+            el('circle', cx=60, cy=60, r=r, fill='#FFE98A'),
+            el('circle', cx=60 - r * 0.35, cy=60 - r * 0.35, r=r * 0.28, fill=WHITE, opacity=n(HL))]
+    save('backdrop/sun.svg', 120, 120, '\n'.join(body))
+
+
+def backdrop_point(px, py):
+    """A point of the backdrop picture (1800 x 1400 px, centred on the world's origin) in world units."""
+    return [round((px - 900) / 100.0, 3), round((700 - py) / 100.0, 3)]
+
+
 def backdrop():
     W, H, FY = 1800, 1400, 940
     defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1">'
@@ -61,48 +155,10 @@ def backdrop():
     # shelves with toys (right)
     sx0, sx1 = 1130, 1730
     out.append(_bg_shape(rr_d(sx0, 250, sx1 - sx0, 690, 26), '#F5D2A0', 0.3))
-    boards = (430, 620, 810)
-    toys = {
-        430: [('box', 1170, 110, 110, BLUE), ('ball', 1350, 56, 0, RED), ('bear', 1500, 0, 0, ORANGE),
-              ('box', 1600, 90, 80, YELLOW)],
-        620: [('rings', 1210, 0, 0, GREEN), ('box', 1320, 140, 90, VIOLET), ('car', 1540, 0, 0, TEAL),
-              ('ball', 1680, 36, 0, YELLOW)],
-        810: [('box', 1170, 90, 130, PINK), ('box', 1270, 90, 90, GREEN), ('drum', 1440, 0, 0, RED),
-              ('box', 1570, 120, 100, BLUE)],
-    }
-    for by in boards:
-        for kind, x, a, b, c in toys[by]:
-            if kind == 'box':
-                out.append(_bg_shape(rr_d(x, by - b, a, b, 16), c))
-                out.append(path(rr_d(x + a * 0.35, by - b + 10, a * 0.3, b - 20, 8), _muted(WHITE, 0.3), opacity='0.5'))
-            elif kind == 'ball':
-                out.append(_bg_shape(circ_d(x, by - a, a), c))
-                out.append(stroke('M%s %s Q%s %s %s %s' % (n(x - a), n(by - a), n(x), n(by - a * 1.5), n(x + a), n(by - a)),
-                                  _muted(WHITE, 0.2), 8, opacity='0.7'))
-            elif kind == 'bear':
-                for ex in (-36, 36):
-                    out.append(_bg_shape(circ_d(x + ex, by - 148, 20), c))
-                out.append(_bg_shape(ell_d(x, by - 48, 56, 50), c))
-                out.append(_bg_shape(circ_d(x, by - 118, 46), c))
-                out.append(_bg_shape(ell_d(x, by - 104, 20, 14), WHITE, 0.4))
-                for ex in (-16, 16):
-                    out.append(el('circle', cx=x + ex, cy=by - 126, r=5, fill=OUTLINE, opacity='0.45'))
-            elif kind == 'rings':
-                out.append(_bg_shape(rr_d(x - 8, by - 170, 16, 170, 8), SHELF, 0.4))
-                for i, (rw, cc) in enumerate(((70, RED), (58, YELLOW), (46, BLUE), (34, GREEN))):
-                    out.append(_bg_shape(rr_d(x - rw, by - 34 - i * 32, rw * 2, 34, 17), cc))
-            elif kind == 'car':
-                out.append(_bg_shape('M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d L%d %d Q%d %d %d %d Z'
-                                     % (x - 90, by - 24, x - 90, by - 70, x - 50, by - 74, x - 30, by - 110,
-                                        x + 40, by - 112, x + 60, by - 74, x + 90, by - 70, x + 94, by - 24,
-                                        x - 90, by - 24), c))
-                for ex in (-50, 52):
-                    out.append(_bg_shape(circ_d(x + ex, by - 24, 22), DARK, 0.55))
-            elif kind == 'drum':
-                out.append(_bg_shape(rr_d(x - 70, by - 110, 140, 110, 24), c))
-                out.append(_bg_shape(ell_d(x, by - 106, 70, 18), WHITE, 0.3))
-                out.append(stroke('M%d %d L%d %d L%d %d L%d %d' % (x - 62, by - 80, x - 20, by - 20, x + 20, by - 80,
-                                                                  x + 62, by - 20), _muted(YELLOW, 0.3), 7, opacity='0.8'))
+    for by in SHELF_BOARDS:
+        for t in SHELF_TOYS:
+            if t[3] == by and t[0] is None:
+                out.extend(shelf_toy_shapes(*t[1:]))
         out.append(_bg_shape(rr_d(sx0 - 16, by, sx1 - sx0 + 32, 30, 12), SHELF, 0.3))
     # the bunting along the top sways on its own (tools/art/shop_life.py)
     # floor
@@ -264,6 +320,8 @@ def icon():
 
 def build():
     backdrop()
+    shelf_toys()
+    sun()
     plant()
     rack()
     hanger()

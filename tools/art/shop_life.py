@@ -42,11 +42,9 @@ def sky():
     sw, sh = w + 2 * SKY_MARGIN, h + 2 * SKY_MARGIN
     defs = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="#9FDBFF"/><stop offset="1" stop-color="%s"/></linearGradient>' % SKY)
-    # The sun where the backdrop had it: 480, 380.
-    sun_x, sun_y = 480 - x + SKY_MARGIN, 380 - y + SKY_MARGIN
-    out = [el('rect', x=0, y=0, width=sw, height=sh, fill='url(#sky)'),
-           el('circle', cx=sun_x, cy=sun_y, r=52, fill='#FFF3B0', opacity='0.5'),
-           el('circle', cx=sun_x, cy=sun_y, r=40, fill='#FFE98A')]
+    # The sun is a sprite of its own in front of the sky, which a child can make ring
+    # (scenery.sun()).
+    out = [el('rect', x=0, y=0, width=sw, height=sh, fill='url(#sky)')]
     save('backdrop/sky.svg', sw, sh, '\n'.join(out), defs)
 
 

@@ -56,6 +56,10 @@ Recipes (one function per sound below, named like the file):
   toy_5         kalimba D5 G5 A5 D6 (tine partials, slight detune)
   toy_6         glockenspiel trill E6/G6 ending on C7
   toy_7         boing: spring with a pitch wobble
+  shelf_squeak  a squeezed rubber toy: one low squeak, pitch up and back
+  shelf_peep    a small light toy: two short high squeaks
+  shelf_horn    the toy car's horn: two soft reedy tones, A5 then F5
+  sun_chime     the window's sun: a soft bell C6 with a glockenspiel E7 above
 """
 import os
 import sys
@@ -511,6 +515,27 @@ def toy_7():
     return s * env(dur, attack=0.004, decay=0.3, release=0.15)
 
 
+def shelf_squeak():
+    return squeak(0.3, 820.0)
+
+
+def shelf_peep():
+    return mix(0.36, (0.0, 0.8 * squeak(0.12, 1600.0)), (0.16, 0.8 * squeak(0.14, 1800.0)))
+
+
+def shelf_horn():
+    def honk(f, dur):
+        t = t_axis(dur)
+        s = osc(f * (1 + 0.01 * np.sin(2 * np.pi * 6 * t)), dur, ((1, 1.0), (2, 0.45), (3, 0.25), (4, 0.1)))
+        return lowpass(s, 2500) * env(dur, attack=0.015, release=0.05)
+    return mix(0.45, (0.0, 0.7 * honk(NOTE["A5"] / 2, 0.16)), (0.2, 0.7 * honk(NOTE["F5"] / 2, 0.22)))
+
+
+def sun_chime():
+    s = mix(1.0, (0.0, 0.6 * bell(NOTE["C6"], 0.9, 0.4)), (0.05, 0.25 * glock(NOTE["E7"], 0.7, 0.25)))
+    return room(s, "sun", wet=0.2, tail=0.3)
+
+
 def intro_jingle():
     """The intro's tune: a rising marimba call as the sign lands, one bright note for each toy
     that pops up (0.6 s on, 0.27 s apart), a toy-trumpet cadence and a glockenspiel twinkle
@@ -556,7 +581,7 @@ def shape_length(x, max_s):
 SOUNDS = ["key_click", "scanner_beep", "drawer_open", "drawer_close", "conveyor_loop",
           "pick_up", "drop", "cart_deposit", "cheer", "balloon_pop", "card_swipe",
           "bill_take", "bill_deposit", "bill_drop", "garment_pop", "whoosh", "sparkle", "intro_jingle"] + \
-         [f"toy_{i}" for i in range(8)]
+         [f"toy_{i}" for i in range(8)] + ["shelf_squeak", "shelf_peep", "shelf_horn", "sun_chime"]
 
 
 def main():

@@ -2,7 +2,7 @@
 """Writes resources/Model/scenes/Main.json: the main screen with its three minigames.
 
 World units: the design is 1780 x 1000 px at 100 px a unit, so a 16:9 screen shows
-x -8.9 .. 8.9 and y -5 .. 5. Sorting orders: backdrop -100, rack 0..2, garments on the rack 5,
+x -8.9 .. 8.9 and y -5 .. 5. Sorting orders: backdrop -100, the shop's toys -95, rack 0..2, garments on the rack 5,
 cart back 6, a held garment 8, cart front 10, a falling garment 11, effects 20+, the hand 30.
 """
 import json
@@ -15,6 +15,7 @@ import checkout  # noqa: E402
 import parents  # noqa: E402
 import rack  # noqa: E402
 import shop_life  # noqa: E402
+import shop_toys  # noqa: E402
 import table  # noqa: E402
 from common import *  # noqa: E402,F401
 
@@ -73,11 +74,13 @@ def backdrops():
         obj("Backdrop", [sprite("backdrop/shop", -100)]),
         # Wider screens see more of the shop at the sides, and the checkout's payment view looks 1.2
         # further right: mirrored copies carry the shop on.
-        obj("BackdropLeft", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[-17.8, 0, 0]),
-        obj("BackdropRight", [dict(sprite("backdrop/shop", -100), flipX=True)], position=[17.8, 0, 0]),
+        obj("BackdropLeft", [dict(sprite("backdrop/shop", -100), flipX=True)], shop_toys.mirrored(),
+            position=[-17.8, 0, 0]),
+        obj("BackdropRight", [dict(sprite("backdrop/shop", -100), flipX=True)], shop_toys.mirrored(),
+            position=[17.8, 0, 0]),
         # The shop moves on its own: sky, clouds and a bird behind the window's open pane, and the
         # swaying bunting.
-    ] + shop_life.objects()
+    ] + shop_life.objects() + shop_toys.toys()
 
 
 def minigames():

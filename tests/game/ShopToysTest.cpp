@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameTestSetup.h"
+#include "TestWorld.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "input/DragGameObject.h"
+#include "input/TouchGameObject.h"
+#include "shell/Game.h"
+#include "shop/ShelfToy.h"
+
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+using Kind = eng::RawPointerEvent::Kind;
+
+namespace {
+
+struct ShopToysTest : ::testing::Test {
+    TestWorld tw;
+    GameControllerCashRegister* rack = nullptr;
+
+    void SetUp() override {
+        startGameWorld(tw.world());
+        ASSERT_TRUE(buildMainScene(tw.world()));
+        tw.seconds(1.0f);
+        rack = tw.world().findAny("Game/Rack")->getComponent<GameControllerCashRegister>();
+        ASSERT_NE(rack, nullptr);
+    }
+    void TearDown() override { expectNoErrorsLogged(); }
+
+    GameObject* toy(const std::string& name) { return tw.world().findAny("ShelfToys/" + name); }
+    TouchGameObject* target(const std::string& name) { return toy(name)->getComponent<TouchGameObject>(); }
+    // The middle of a toy's picture, where a child presses it.
+    Vec2 middle(const std::string& name) {
+        return toy(name)->findChild("Picture")->transform()->position().xy();
+    }
+    void finger(Kind k, int64_t id, Vec2 at, int frames = 1) {
+        Vec3 s = eng::Camera::main()->worldToScreenPoint({at.x, at.y, 0});
+        tw.platform.push({k, id, s.x, 1080 - s.y});
+        tw.frames(frames);
+    }
+};
+
+}  // namespace
+
+TEST_F(ShopToysTest, TwoFingersSqueezeTwoToysWhileAThirdPutsAGarmentInTheCart) {
+    GameObject* garment = rack->itemsParent->child(0);
+    Vec2 cart = rack->marketCar->transform()->position().xy();
+    // The rack listens to the first finger only: it takes the garment first.
+    finger(Kind::FingerDown, 7, garment->transform()->position().xy());
+    finger(Kind::FingerDown, 8, middle("Teddy"));
+    finger(Kind::FingerDown, 9, middle("BlueBlock"), 8);
+    EXPECT_TRUE(target("Teddy")->isHeld());
+    EXPECT_TRUE(target("BlueBlock")->isHeld());
+    EXPECT_TRUE(eng::AudioLog::played("shelf_squeak"));
+    EXPECT_TRUE(eng::AudioLog::played("shelf_peep"));
+    EXPECT_LT(toy("Teddy")->transform()->localScale().y, 0.95f);  // squeezed down
+    finger(Kind::FingerMove, 7, cart);
+    finger(Kind::FingerUp, 7, cart);
+    EXPECT_EQ(rack->clotheCounter, 1);
+    EXPECT_TRUE(target("Teddy")->isHeld() && target("BlueBlock")->isHeld());
+    finger(Kind::FingerUp, 8, middle("Teddy"));
+    finger(Kind::FingerUp, 9, middle("BlueBlock"), 40);
+    EXPECT_FALSE(target("Teddy")->isHeld() || target("BlueBlock")->isHeld());
+    EXPECT_NEAR(toy("Teddy")->transform()->localScale().y, 1.0f, 1e-3f);
+}
+
+TEST_F(ShopToysTest, AGarmentOverAToyTakesTheTouchAndADraggedOneNeverSqueaksIt) {
+    GameObject* garment = rack->itemsParent->child(0);
+    // A garment held up in front of the teddy: a press there takes the garment, not the teddy.
+    finger(Kind::FingerDown, 7, garment->transform()->position().xy());
+    finger(Kind::FingerMove, 7, middle("Teddy"), 2);
+    EXPECT_FALSE(target("Teddy")->isHeld());
+    finger(Kind::FingerMove, 7, middle("RedBall"), 2);
+    EXPECT_FALSE(target("RedBall")->isHeld());
+    EXPECT_FALSE(toy("RedBall")->getComponent<DragGameObject>()->isTouch());
+    finger(Kind::FingerUp, 7, middle("RedBall"), 2);
+    EXPECT_FALSE(eng::AudioLog::played("shelf_"));
+    eng::AudioLog::clear();
+    tw.seconds(0.5f);
+    // Put back in front of the teddy and touched again by a new finger: still the garment's.
+    GameObject* next = rack->itemsParent->child(0);
+    next->transform()->setPosition({middle("Teddy").x, middle("Teddy").y, 0});
+    tw.frames(1);
+    finger(Kind::FingerDown, 7, middle("Teddy"), 2);
+    EXPECT_FALSE(target("Teddy")->isHeld());
+    EXPECT_EQ(rack->actualClothe.get() != nullptr, true);
+    finger(Kind::FingerUp, 7, middle("Teddy"), 2);
+    EXPECT_FALSE(eng::AudioLog::played("shelf_squeak"));
+}
+
+TEST_F(ShopToysTest, ADraggedBallRidesInFrontAndHopsBackToItsPlace) {
+    GameObject* ball = toy("RedBall");
+    Vec3 home = ball->transform()->position();
+    Vec2 grab = middle("RedBall");
+    finger(Kind::FingerDown, 7, grab);
+    finger(Kind::FingerMove, 7, {0, -2});
+    finger(Kind::FingerMove, 7, {-3, -3});
+    EXPECT_NEAR(ball->transform()->position().x, home.x + (-3 - grab.x), 1e-3f);  // keeps its grip
+    auto* picture = ball->findChild("Picture")->getComponent<eng::Renderable>();
+    EXPECT_GT(picture->sortingOrder, 0);  // in front of the rack
+    finger(Kind::FingerUp, 7, {-3, -3});
+    tw.seconds(1.0f);
+    EXPECT_NEAR(ball->transform()->position().x, home.x, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().y, home.y, 1e-4f);
+    EXPECT_EQ(picture->sortingOrder, -95);
+    EXPECT_TRUE(eng::AudioLog::played("sounds/drop"));
+    EXPECT_TRUE(ball->getComponent<ShelfToy>()->atHome());
+}
+
+TEST_F(ShopToysTest, AtTheCheckoutTheRegisterKeepsTouchesFromTheShelvesBehindIt) {
+    tw.world().findAny("Game")->getComponent<Game>()->selectGame(1);
+    tw.seconds(1.0f);
+    EXPECT_FALSE(toy("Teddy")->getComponent<eng::Collider2D>()->enabled());
+    finger(Kind::FingerDown, 7, middle("Teddy"), 2);
+    EXPECT_FALSE(target("Teddy")->isHeld());
+    finger(Kind::FingerUp, 7, middle("Teddy"));
+    // The sun in the window is never covered.
+    Vec2 sun = tw.world().findAny("Sun")->transform()->position().xy();
+    finger(Kind::FingerDown, 7, sun, 2);
+    EXPECT_TRUE(tw.world().findAny("Sun")->getComponent<TouchGameObject>()->isHeld());
+    EXPECT_TRUE(eng::AudioLog::played("sun_chime"));
+    finger(Kind::FingerUp, 7, sun);
+    tw.world().findAny("Game")->getComponent<Game>()->selectGame(0);
+    tw.seconds(0.5f);
+    EXPECT_TRUE(toy("Teddy")->getComponent<eng::Collider2D>()->enabled());
+}
