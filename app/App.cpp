@@ -1,8 +1,11 @@
 #include "app/App.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include "app/Monkey.h"
 #include "app/Options.h"
@@ -13,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/SpriteRaster.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace toyshop {
@@ -29,6 +33,30 @@ std::unique_ptr<eng::Platform> makePlatform(const Options& o) {
     h.dataDir = o.dataDir;
     return std::make_unique<eng::HeadlessPlatform>(h);
 }
+
+// A worker rasterising the first scene's pictures while the window opens; the first frame's
+// draw uploads what it made.
+class StartPictures {
+public:
+    void start(const std::string& scene, float pixelsHigh) {
+        thread_ = std::thread([this, scene, pixelsHigh] {
+            eng::SceneManager::rasteriseAhead(
+                scene, pixelsHigh, [](const std::shared_ptr<eng::Sprite>& s, float d) { eng::SpriteRaster::prepare(s, d); },
+                cancel_);
+        });
+    }
+    void finish() {
+        if (thread_.joinable()) thread_.join();
+    }
+    ~StartPictures() {
+        cancel_.store(true);
+        finish();
+    }
+
+private:
+    std::atomic<bool> cancel_{false};
+    std::thread thread_;
+};
 
 int runFor(eng::Engine& engine, float seconds) {
     double end = engine.world().time() + seconds;
@@ -61,6 +89,12 @@ int runApp(int argc, char** argv) {
             std::fprintf(stderr, "toyshop: --script %s: %s\n%s", o.script.c_str(), err->c_str(), usage());
             return 2;
         }
+    // The first screen's pictures are rasterised beside the opening of the window (which takes
+    // the graphics driver a good while), so the first frame only uploads them.
+    StartPictures startPictures;
+    if (!o.headless)
+        startPictures.start(!o.scene.empty() ? o.scene : o.monkey ? "Main" : "",
+                            static_cast<float>(std::min(o.width, o.height)));
     std::unique_ptr<eng::Platform> platform = makePlatform(o);
     if (!platform) return 1;
     // On the heap: a browser's frame loop outlives this function's stack (Platform::runLoop).
@@ -78,6 +112,7 @@ int runApp(int argc, char** argv) {
     std::string first = !o.scene.empty() ? o.scene
                         : o.monkey || scenes.sceneNames().empty() ? "Main"
                                                                    : scenes.sceneNames().front();
+    startPictures.finish();
     if (!scenes.loadSceneNow(first)) return 1;
 
     int code = 0;

@@ -442,9 +442,30 @@ void warmAssets(const json& j, float scale, bool shown, std::vector<NamedPicture
     }
 }
 
+// The main camera's half height in world units as the scene file gives it; 0 when it gives none.
+float mainCameraHalfHeight(const json& doc, int depth = 0) {
+    if (depth > SceneLoader::MAX_DEPTH) return 0;
+    if (doc.is_object()) {
+        auto tag = doc.find("tag");
+        auto components = doc.find("components");
+        if (tag != doc.end() && *tag == "MainCamera" && components != doc.end() && components->is_array())
+            for (auto& c : *components)
+                if (c.is_object() && c.value("type", "") == "Camera") {
+                    auto size = c.find("orthographicSize");
+                    return size != c.end() && size->is_number() ? size->get<float>() : 5.0f;
+                }
+    }
+    if (doc.is_object() || doc.is_array())
+        for (auto& v : doc)
+            if (float h = mainCameraHalfHeight(v, depth + 1); h > 0) return h;
+    return 0;
+}
+
 // Rasterises the pictures on a few workers, those shown first, each once at its largest scale.
-void rasterisePictures(std::vector<NamedPicture> pictures, float density, const std::atomic<bool>& cancel) {
-    if (!pictureHooks.rasterise || !(density > 0) || pictures.empty()) return;
+void rasterisePictures(std::vector<NamedPicture> pictures, float density, const std::atomic<bool>& cancel,
+                       void (*rasterise)(const std::shared_ptr<Sprite>&, float) = nullptr) {
+    if (!rasterise) rasterise = pictureHooks.rasterise;
+    if (!rasterise || !(density > 0) || pictures.empty()) return;
     std::vector<NamedPicture> once;
     for (auto& p : pictures) {
         auto same = std::find_if(once.begin(), once.end(), [&](const NamedPicture& o) { return o.sprite == p.sprite; });
@@ -467,7 +488,7 @@ void rasterisePictures(std::vector<NamedPicture> pictures, float density, const 
         for (size_t i = next++; i < once.size() && !cancel.load(); i = next++) {
             float scale = std::clamp(once[i].scale, 0.05f, MOST_SCALE);
             try {
-                pictureHooks.rasterise(once[i].sprite, density * scale);
+                rasterise(once[i].sprite, density * scale);
             } catch (...) {
                 // Left to the draw, which rasterises it itself and says what is wrong.
             }
@@ -486,6 +507,30 @@ void rasterisePictures(std::vector<NamedPicture> pictures, float density, const 
 }  // namespace
 
 void SceneManager::setPictureHooks(PictureHooks hooks) { pictureHooks = hooks; }
+
+void SceneManager::rasteriseAhead(const std::string& name, float pixelsHigh,
+                                  void (*rasterise)(const std::shared_ptr<Sprite>&, float),
+                                  const std::atomic<bool>& cancel) {
+    std::string scene = name;
+    if (scene.empty()) {  // the first of the list; a broken list is said when it loads
+        auto list = Assets::instance().text("scenes/list");
+        json j = list ? json::parse(*list, nullptr, false) : json();
+        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
+            !j["scenes"][0].is_string())
+            return;
+        scene = j["scenes"][0].get<std::string>();
+    }
+    auto text = Assets::instance().text("scenes/" + scene);
+    if (!text || cancel.load()) return;
+    json doc = json::parse(*text, nullptr, false);  // a broken file is said when it loads
+    if (doc.is_discarded()) return;
+    float halfHeight = mainCameraHalfHeight(doc);
+    if (!(halfHeight > 0) || !(pixelsHigh > 0)) return;
+    std::vector<NamedPicture> pictures;
+    warmAssets(doc, 1.0f, true, pictures, cancel);
+    // 100 design pixels to the world unit.
+    rasterisePictures(std::move(pictures), pixelsHigh / (2.0f * halfHeight) / 100.0f, cancel, rasterise);
+}
 
 void SceneManager::rasteriseAheadOfGrowth() {
     std::shared_ptr<const json> doc = std::move(ahead_);

@@ -64,6 +64,13 @@ public:
         bool (*wanted)(const Sprite& sprite, float density) = nullptr;
     };
     static void setPictureHooks(PictureHooks hooks);
+    // Rasterises the pictures of scene `name` (empty: the first of the scene list) through
+    // `rasterise`, on the calling thread (any),
+    // for a screen `pixelsHigh` pixels high seen through the scene's own main camera, before
+    // the scene or even the window exists: a start runs it beside the opening of the window.
+    static void rasteriseAhead(const std::string& name, float pixelsHigh,
+                               void (*rasterise)(const std::shared_ptr<Sprite>& sprite, float density),
+                               const std::atomic<bool>& cancel);
     // Workers that rasterise a loading scene's pictures side by side.
     static constexpr unsigned RASTER_WORKERS = 3;
 

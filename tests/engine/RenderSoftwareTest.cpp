@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <atomic>
 #include <thread>
 
 #include "TestWorld.h"
@@ -267,6 +268,29 @@ TEST_F(RenderSoftwareTest, AnAsynchronousSceneLoadRasterisesItsPicturesAheadAtTh
     EXPECT_EQ(red->textureWidth, 100);
     EXPECT_EQ(red->rasterCount, 1);
     EXPECT_EQ(Log::count(LogLevel::Error), 0);
+}
+
+TEST_F(RenderSoftwareTest, AStartRasterisesItsFirstScenesPicturesBeforeTheWindowOpens) {
+    fs::create_directories(root / "Model/scenes");
+    std::ofstream(root / "Model/scenes/list.json") << R"({"scenes": ["First", "Second"]})";
+    // A 100-pixel-high screen over 2 world units: half a texture pixel per design pixel.
+    std::ofstream(root / "Model/scenes/First.json") << R"({"objects": [
+        {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "orthographicSize": 1}]},
+        {"name": "Pic", "children": [{"name": "Twice", "scale": 2, "components": [
+            {"type": "SpriteRenderer", "sprite": "sprites/red"}]}]}]})";
+    std::ofstream(root / "Model/scenes/Second.json") << R"({"objects": [)";
+    std::ofstream(root / "Model/scenes/NoCamera.json") << R"({"objects": [
+        {"name": "Pic", "components": [{"type": "SpriteRenderer", "sprite": "sprites/white"}]}]})";
+    auto rasterise = [](const std::shared_ptr<Sprite>& s, float d) { SpriteRaster::prepare(s, d); };
+    std::atomic<bool> cancel{false};
+    for (const char* broken : {"Second", "NoCamera", "Nowhere"}) SceneManager::rasteriseAhead(broken, 100, rasterise, cancel);
+    EXPECT_EQ(Assets::instance().sprite("sprites/white")->prepared, nullptr) << "no camera, no size to draw at";
+    std::thread start([&] { SceneManager::rasteriseAhead("", 100, rasterise, cancel); });
+    start.join();
+    auto red = Assets::instance().sprite("sprites/red");
+    ASSERT_NE(red->prepared, nullptr);
+    EXPECT_EQ(red->prepared->w, 100);
+    EXPECT_EQ(Log::count(LogLevel::Error), 0) << "what is broken is said when it loads";
 }
 
 TEST_F(RenderSoftwareTest, SvgDesignSizeIsReadFromTheSvgElementWithoutRasterising) {
