@@ -4,6 +4,7 @@
 
 #include "Helpers/Tools.h"
 #include "Model/MultilanguageStrings.h"
+#include "motion/ModalAnimation.h"
 
 using eng::Color;
 
@@ -32,7 +33,7 @@ void ParentalControl::openUnlockPanel() {
     if (modalLockPassTexts.size() < QUESTION_LENGTH)
         eng::Log::error(gameObject()->path() + ": ParentalControl.modalLockPassTexts: " +
                         std::to_string(modalLockPassTexts.size()) + " labels; the question needs 3");
-    gameObject()->setActive(true);
+    ModalAnimation::showPanel(gameObject());
     modalIsOpen = true;
     Helpers::Tools::ShuffleNumbers(passBlockPanel);
     updateQuestionBlockModal(passBlockPanel);
@@ -77,7 +78,7 @@ void ParentalControl::answer(int key) {
         showSuccessPassBlockModal(indexNumberPass);
         if (indexNumberPass == QUESTION_LENGTH) {
             if (onUnlockControlCallback) onUnlockControlCallback();
-            gameObject()->setActive(false);
+            ModalAnimation::hidePanel(gameObject());
             modalIsOpen = false;
             waitToSecretKey = false;
         }
@@ -87,7 +88,7 @@ void ParentalControl::answer(int key) {
     showSuccessPassBlockModal(0);
     --blockPanelAttemps;
     if (blockPanelAttemps <= 0 && !waitToSecretKey) {
-        gameObject()->setActive(false);
+        ModalAnimation::hidePanel(gameObject());
         if (onCloseControlCallback) onCloseControlCallback();
         modalIsOpen = false;
     }

@@ -110,13 +110,13 @@ void ModalAnimation::lockButtons(bool lock) {
         gameObject()->getComponentsInChildren<eng::UIButton>(buttons, true);
         for (auto* b : buttons)
             if (b->interactable) {
-                b->interactable = false;
+                b->setInteractable(false);  // a finger already on it lets go
                 locked_.emplace_back(b);
             }
         return;
     }
     for (auto& b : locked_)
-        if (b) b->interactable = true;
+        if (b) b->setInteractable(true);
     locked_.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/BackgroundTasks.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
+#include "motion/ModalAnimation.h"
 #include "scenes/AppStart.h"
 #include "shell/DiagnosticsScreen.h"
 #include "shell/GameData.h"
@@ -74,7 +75,7 @@ void MainModel::openParentalGate() {
 }
 
 void MainModel::showParentsPanel() {
-    if (parentsPanel) parentsPanel->setActive(true);
+    ModalAnimation::showPanel(parentsPanel.get());
 }
 
 // There is no second thread to post to on the desktop: the screen opens once the key press that

@@ -6,6 +6,7 @@
 #include "Model/MultilanguageText.h"
 #include "Model/MusicManager.h"
 #include "engine/platform/Platform.h"
+#include "motion/ModalAnimation.h"
 #include "shell/GameControllerPractice.h"
 #include "shell/MainModel.h"
 
@@ -69,4 +70,4 @@ void ParentsPanel::quit() {
     if (eng::Platform* p = world()->platform()) p->requestQuit();
 }
 
-void ParentsPanel::close() { gameObject()->setActive(false); }
+void ParentsPanel::close() { ModalAnimation::hidePanel(gameObject()); }

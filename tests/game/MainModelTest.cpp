@@ -10,6 +10,7 @@
 #include "LocalHttpsServer.h"
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScrollView.h"
@@ -109,6 +110,44 @@ TEST_F(MainModelTest, SolvingTheGateOpensTheParentsPanelWhoseMusicSwitchIsKept) 
     EXPECT_EQ(tw.platform.settings().get(Model::MusicManager::MUSIC_KEY, 0), 1);
     panel->quit();
     EXPECT_TRUE(tw.platform.quitRequested());
+}
+
+// The gate drops in from the top and the parents' panel rises from the bottom. While the solved
+// gate goes back up, a child's tap on one of its keys does nothing (no try lost); once closed, each
+// panel is back at its place, switched off, and takes no touch.
+TEST_F(MainModelTest, TheGateAndThePanelSlideAndALeavingGateTakesNoPress) {
+    using Kind = eng::RawPointerEvent::Kind;
+    GameObject* gate = ui("GatePanel");
+    GameObject* panel = ui("ParentsPanel");
+    eng::Vec3 rest = gate->transform()->position();
+    hiddenKeys(Game::SECRET_CODE_PRESSES);
+    tw.frames(1);
+    EXPECT_GT(gate->transform()->position().y, rest.y + 500) << "it comes down from the top";
+    tw.seconds(0.5f);
+    EXPECT_NEAR(gate->transform()->position().y, rest.y, 1e-3f);
+
+    auto* control = model->parentalControl.get();
+    for (int d : control->question()) control->pressKeyUnlockPanel(d);
+    EXPECT_TRUE(active("GatePanel")) << "on its way out";
+    ASSERT_TRUE(active("ParentsPanel"));
+    int tries = control->attemptsLeft();
+    eng::Vec2 key = ui("GatePanel/Card/Key1")->getComponent<eng::RectTransform>()->screenPosition();
+    tw.platform.push({Kind::FingerDown, 1, key.x, 1080 - key.y});
+    tw.frames(1);
+    tw.platform.push({Kind::FingerUp, 1, key.x, 1080 - key.y});
+    tw.frames(1);
+    EXPECT_EQ(control->attemptsLeft(), tries);
+    EXPECT_LT(panel->transform()->position().y, rest.y - 100) << "the parents' panel comes up from below";
+    tw.seconds(0.5f);
+    EXPECT_FALSE(active("GatePanel"));
+    EXPECT_NEAR(gate->transform()->position().y, rest.y, 1e-3f);
+    EXPECT_NEAR(panel->transform()->position().y, rest.y, 1e-3f);
+
+    panel->getComponent<ParentsPanel>()->close();
+    EXPECT_TRUE(active("ParentsPanel"));
+    tw.seconds(0.5f);
+    EXPECT_FALSE(active("ParentsPanel"));
+    EXPECT_FALSE(eng::Input::of(tw.world()).modalOpen()) << "the game below hears touches again";
 }
 
 TEST_F(MainModelTest, TheSecretCodeShowsTheDiagnosticsAndClosingItLogsOnce) {

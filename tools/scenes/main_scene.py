@@ -34,7 +34,11 @@ def title(title_id, title_x=0):
     return obj("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [900, 120], [title_x, -40]),
                          {"type": "UIText", "text": title_id, "font": "fonts/Andika-Bold", "fontSize": 72, "color": "#3B2F4A",
                           "horizontalAlignment": "center", "verticalAlignment": "center"},
-                         {"type": "MultilanguageText", "nameID": title_id}])
+                         {"type": "MultilanguageText", "nameID": title_id},
+                         # Each time its minigame starts, the title drops in from the top.
+                         {"type": "AnimateUI", "typeAnimation": "Entrance", "entranceDirection": "Top",
+                          "entranceOrientation": "In", "duration": 0.7, "delay": 0.15, "ease": "OutBack",
+                          "playInit": True}])
 
 
 def panel(name, title_id, extra=(), title_x=0, buttons=None):

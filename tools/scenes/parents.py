@@ -56,6 +56,13 @@ def modal(name, card_sprite, card_size, components, card_children):
                + list(components), [card], active=False)
 
 
+# The gate drops in from the top and goes back up; the parents' panel rises from the bottom and
+# sinks back. Each slides with its dimmer, and its buttons rest while it leaves.
+def slide(enter, leave):
+    return {"type": "ModalAnimation", "enterDirection": enter, "exitDirection": leave, "enterDuration": 0.45,
+            "enterEase": "OutBack", "exitDuration": 0.35}
+
+
 def close_button(actions, card_size):
     w, h = card_size
     return button("Close", "ui/close", (120, 120), (w / 2 - 80, h / 2 - 80), actions)
@@ -87,9 +94,9 @@ def gate():
                 label("Prompt", (900, 60), (0, 262), text("Press these numbers:", 40, "#D9CFEA", bold=False,
                                                          name_id="gate_prompt"))] + words + keys
     children.append(close_button([action("UI/GatePanel", "ParentalControl", "closeUnlockPanel"),
-                                  action("UI/GatePanel", "UIModal", "hide")], size))
+                                  action("UI/GatePanel", "ModalAnimation", "hide")], size))
     comps = [{"type": "ParentalControl", "modalLockPassTexts": ["UI/GatePanel/Card/Word%d" % i for i in range(3)]},
-             source("sounds/key_click", volume=0.8)]
+             source("sounds/key_click", volume=0.8), slide("Top", "Top")]
     return modal("GatePanel", "ui/card_gate", size, comps, children)
 
 
@@ -144,7 +151,7 @@ def parents_panel():
     children.append(close_button([action("UI/ParentsPanel", "ParentsPanel", "close")], size))
     comps = [{"type": "ParentsPanel", "musicLabel": "UI/ParentsPanel/Card/Music/Label",
               "practiceScene": "UI/ParentsPanel"},
-             change_scene(PRACTICE_SCENE)]
+             change_scene(PRACTICE_SCENE), slide("Bottom", "Bottom")]
     return modal("ParentsPanel", "ui/card_parents", size, comps, children)
 
 
