@@ -56,7 +56,11 @@ void SkeletonUtility::onEnable() {
         Log::warning("object " + gameObject()->path() + ": SkeletonUtility: no SkeletonAnimation on the object");
         return;
     }
-    if (hookId_ == 0) hookId_ = anim->addUpdateHook([this](SkeletonAnimation& a) { run(a); });
+    if (hookId_ != 0) return;
+    Ref<SkeletonUtility> self(this);
+    hookId_ = anim->addUpdateHook([self](SkeletonAnimation& a) {
+        if (self) self->run(a);
+    });
 }
 
 void SkeletonUtility::onDisable() {

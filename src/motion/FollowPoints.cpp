@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "motion/Mathfx.h"
 
 using eng::Vec2;
 using eng::Vec3;
@@ -93,11 +94,11 @@ void FollowPoints::update() {
     Vec3 direction = goal - at;
     if (followWithAngle && (direction.x != 0 || direction.y != 0)) {
         angle = std::atan2(direction.y, direction.x) * 57.29578f;
-        // Turn the short way, a part of the way each frame.
-        float current = transform()->eulerAngles().z;
-        float delta = std::remainder(angle - current, 360.0f);
+        // Turn the short way across 0/360, a part of the way each frame.
+        auto wrap360 = [](float a) { return a - 360.0f * std::floor(a / 360.0f); };
+        float current = wrap360(transform()->eulerAngles().z);
         float t = std::min(1.0f, 16.0f * dt);
-        transform()->setEulerAngles({0, 0, current + delta * t});
+        transform()->setEulerAngles({0, 0, Mathfx::Clerp(current, wrap360(angle), t)});
     }
     // The distance of this frame is spent in full: what is left on arriving carries on towards the
     // next waypoint, so the object keeps one speed around the corners. Waypoints on one spot are

@@ -210,6 +210,13 @@ TEST(FollowPoints, KeepsOneSpeedAroundACornerAndLapsBackToTheFirst) {
             EXPECT_NEAR(p.mover->transform()->eulerAngles().z, 90, 1.0f);  // it looks where it goes: up
             EXPECT_TRUE(p.laps.empty());
         }
+        if (frame == 43) {
+            // Heading from up (90) to down-left (225) turns the short way, through 180.
+            float z = p.mover->transform()->eulerAngles().z;
+            z -= 360 * std::floor(z / 360);
+            EXPECT_GT(z, 95);
+            EXPECT_LT(z, 225);
+        }
     }
     // A lap ends on arriving at the last waypoint (4.0 along), once.
     ASSERT_EQ(p.laps.size(), 1u);
