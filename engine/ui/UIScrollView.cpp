@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -162,6 +163,11 @@ void UIScrollView::onUIEndDrag(const UIPointerEvent& e) {
     dragFinger_ = -1;
     if (!inertia) velocity_ = {};
     wake();
+}
+
+void UIScrollView::start() {
+    if (!content) Log::warning(gameObject()->path() + ": UIScrollView: no content to scroll");
+    else if (!viewRect()) Log::warning(gameObject()->path() + ": UIScrollView: no RectTransform for its viewport");
 }
 
 void UIScrollView::onDisable() {

@@ -61,6 +61,7 @@ public:
     void onUIDrag(const UIPointerEvent& e) override;
     void onUIEndDrag(const UIPointerEvent& e) override;
 
+    void start() override;
     void lateUpdate() override;
     void onDisable() override;
 

@@ -240,4 +240,13 @@ TEST_F(UiScrollTest, ABadMovementTypeInTheSceneIsOneLineAndTheRestLoads) {
     EXPECT_EQ(view->movementType, UIScrollView::MovementType::Elastic);
     EXPECT_FALSE(view->horizontal);
     EXPECT_EQ(view->content.get(), content);
+
+    // A view whose content went missing says so once and lets the rest of the UI go on.
+    GameObject* lost = tw->create("Lost", view->gameObject()->parent());
+    lost->addComponent<RectTransform>();
+    lost->addComponent<UIScrollView>();
+    tw->frames(3);
+    EXPECT_TRUE(Log::contains("UI/Lost: UIScrollView: no content", LogLevel::Warning));
+    swipe({960, 640}, {0, 10}, 12);
+    EXPECT_GT(y(), 0);
 }
