@@ -128,3 +128,17 @@ TEST_F(ShopToysTest, AtTheCheckoutTheRegisterKeepsTouchesFromTheShelvesBehindIt)
     tw.seconds(0.5f);
     EXPECT_TRUE(toy("Teddy")->getComponent<eng::Collider2D>()->enabled());
 }
+
+TEST_F(ShopToysTest, AtTheTableThePlantOnTheSillNodsAndTheToysInFrontStayTheToys) {
+    tw.world().findAny("Game")->getComponent<Game>()->selectGame(2);
+    tw.seconds(2.0f);
+    GameObject* plant = tw.world().findAny("Game/Table/Plant");
+    ASSERT_NE(plant, nullptr);
+    Vec2 top = plant->transform()->position().xy() + Vec2{0, 0.6f};
+    finger(Kind::FingerDown, 7, top, 15);
+    EXPECT_TRUE(plant->getComponent<TouchGameObject>()->isHeld());
+    EXPECT_TRUE(eng::AudioLog::played("bill_take"));
+    EXPECT_GT(plant->transform()->localScale().x, 1.05f);
+    finger(Kind::FingerUp, 7, top, 30);
+    EXPECT_NEAR(plant->transform()->localScale().x, 1.0f, 1e-3f);
+}
