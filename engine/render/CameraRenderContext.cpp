@@ -64,10 +64,11 @@ void CameraRenderContext::drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot,
     SDL_SetTextureAlphaMod(texture, c.a);
     if (degrees == 0 && flip == SDL_FLIP_NONE) {
         // An unrotated texture that is already the drawn size goes on pixel for pixel: crisp and
-        // the fast copy on the software renderer.
+        // the fast copy on the software renderer. Within a hundredth (a picture rasterised ahead
+        // for a slightly different camera) the difference does not show.
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        if (std::abs(tw - w) < 1.0f && std::abs(th - h) < 1.0f) {
+        if (std::abs(tw - w) < std::max(1.0f, w * 0.01f) && std::abs(th - h) < std::max(1.0f, h * 0.01f)) {
             SDL_Rect dst{static_cast<int>(std::lround(at.x - pivot.x * tw)),
                          static_cast<int>(std::lround(at.y - (1 - pivot.y) * th)), tw, th};
             // A fully opaque picture (a backdrop, a counter) is copied rather than blended.
