@@ -88,7 +88,11 @@ def loading():
     return {"objects": [
         camera(),
         obj("Loader", [{"type": "SceneLoader", "scene": 2, "loadingText": "Bag"}]),
-        obj("Bag", [sprite("intro/loading_bag", 5)], position=[0, 0, 0], scale=1.2),
+        # The bag breathes while it waits, besides its fading (SceneLoader.loadingText).
+        obj("Bag", [sprite("intro/loading_bag", 5),
+                    {"type": "AnimateGameObject", "typeAnimation": "Scale", "scale": 1.32, "duration": 0.5,
+                     "ease": "InOutSine", "repeat": True, "infinite": True, "loopType": "Yoyo"}],
+            position=[0, 0, 0], scale=1.2),
     ]}
 
 
