@@ -9,6 +9,8 @@
 #include "input/DragGameObject.h"
 #include "input/TouchGameObject.h"
 #include "shell/Game.h"
+#include "input/TouchButtonExtend.h"
+#include "shop/Pinwheel.h"
 #include "shop/ShelfToy.h"
 
 using eng::GameObject;
@@ -141,4 +143,58 @@ TEST_F(ShopToysTest, AtTheTableThePlantOnTheSillNodsAndTheToysInFrontStayTheToys
     EXPECT_GT(plant->transform()->localScale().x, 1.05f);
     finger(Kind::FingerUp, 7, top, 30);
     EXPECT_NEAR(plant->transform()->localScale().x, 1.0f, 1e-3f);
+}
+
+// Held, the window's pinwheel spins faster every frame up to its top speed and whirrs; let go, the
+// whirr stops at once and the blades slow down to a standstill.
+TEST_F(ShopToysTest, ThePinwheelSpinsUpWhileHeldAndRunsDownWhenLetGo) {
+    GameObject* wheel = tw.world().findAny("Pinwheel");
+    ASSERT_NE(wheel, nullptr);
+    auto* pinwheel = wheel->getComponent<Pinwheel>();
+    auto* whirr = wheel->getComponent<eng::AudioSource>();
+    GameObject* blades = wheel->findChild("Blades");
+    Vec2 head = wheel->transform()->position().xy();
+    EXPECT_EQ(pinwheel->spin, 0.0f);
+
+    finger(Kind::FingerDown, 7, head, 10);
+    EXPECT_TRUE(wheel->getComponent<TouchButtonExtend>()->istouching);
+    EXPECT_TRUE(whirr->isPlaying());
+    EXPECT_TRUE(eng::AudioLog::played("pinwheel_whirr"));
+    float early = pinwheel->spin;
+    EXPECT_GT(early, 0.0f);
+    finger(Kind::FingerMove, 7, head + Vec2{0.1f, 0}, 10);  // a finger that wobbles still holds it
+    EXPECT_GT(pinwheel->spin, early);
+    tw.seconds(3.0f);
+    // Held on, it stays at its top speed (less one frame's slowing down) and never goes past it.
+    EXPECT_LE(pinwheel->spin, pinwheel->topSpin);
+    EXPECT_GT(pinwheel->spin, pinwheel->topSpin - pinwheel->slowDown / 30);
+    float angle = blades->transform()->localEulerAngles().z;
+    EXPECT_GE(angle, 0.0f);
+    EXPECT_LT(angle, 360.0f);
+
+    finger(Kind::FingerUp, 7, {6, -3});  // lifted far away, the hold still ends
+    EXPECT_FALSE(wheel->getComponent<TouchButtonExtend>()->istouching);
+    EXPECT_FALSE(whirr->isPlaying());
+    tw.frames(2);
+    EXPECT_LT(pinwheel->spin, pinwheel->topSpin);
+    EXPECT_GT(pinwheel->spin, 0.0f);  // it runs down, it does not stop dead
+    tw.seconds(4.0f);
+    EXPECT_EQ(pinwheel->spin, 0.0f);
+    float still = blades->transform()->localEulerAngles().z;
+    tw.frames(5);
+    EXPECT_EQ(blades->transform()->localEulerAngles().z, still);
+}
+
+TEST_F(ShopToysTest, AGarmentHeldUpInFrontOfThePinwheelTakesTheTouch) {
+    GameObject* wheel = tw.world().findAny("Pinwheel");
+    Vec2 head = wheel->transform()->position().xy();
+    GameObject* garment = rack->itemsParent->child(0);
+    garment->transform()->setPosition({head.x, head.y, 0});
+    tw.frames(1);
+    finger(Kind::FingerDown, 7, head, 5);
+    EXPECT_FALSE(wheel->getComponent<TouchButtonExtend>()->istouching);
+    EXPECT_EQ(wheel->getComponent<Pinwheel>()->spin, 0.0f);
+    EXPECT_NE(rack->actualClothe.get(), nullptr);
+    finger(Kind::FingerUp, 7, head, 2);
+    EXPECT_FALSE(eng::AudioLog::played("pinwheel_whirr"));
 }

@@ -120,6 +120,32 @@ def sun():
     save('backdrop/sun.svg', 120, 120, '\n'.join(body))
 
 
+# The pinwheel in its little pot on the window sill: (x of its stick, y of the sill's top, head
+# centre's height above the sill) in backdrop pixels. Its blades are a picture of their own that
+# turns about its middle while a child holds it.
+PINWHEEL = (585, 734, 265)
+PINWHEEL_R = 64
+
+
+def pinwheel():
+    r = PINWHEEL_R
+    c = r + 8
+    blades = []
+    for k, col in enumerate((RED, YELLOW, BLUE, GREEN)):
+        # One blade: from the middle up, curling over to the right, folded back to the middle.
+        d = 'M%d %d L%d %d Q%d %d %d %d Z' % (c, c, c, c - r, c + r * 0.75, c - r * 0.9, c + r * 0.62, c - r * 0.12)
+        blades.append(g([_bg_shape(d, col, TOY_MUTE)], 'rotate(%d %d %d)' % (90 * k, c, c)))
+    blades.append(_bg_shape(circ_d(c, c, 11), WHITE, 0.3))
+    save('backdrop/pinwheel_blades.svg', 2 * c, 2 * c, '\n'.join(blades))
+    x, sill, h = PINWHEEL
+    # The stand: a stick from the head's middle down into a small round pot on the sill.
+    w, ph = 90, 62
+    body = [_bg_shape(rr_d(w / 2 - 6, 0, 12, h - ph + 10, 6), SHELF, 0.35),
+            _bg_shape('M6 %d L%d %d L%d %d Q%d %d %d %d L20 %d Q12 %d 12 %dZ'
+                      % (h - ph, w - 6, h - ph, w - 12, h - 8, w - 12, h, w - 20, h, h, h, h - 8), TEAL, TOY_MUTE)]
+    save('backdrop/pinwheel_stand.svg', w, h, '\n'.join(body))
+
+
 def backdrop_point(px, py):
     """A point of the backdrop picture (1800 x 1400 px, centred on the world's origin) in world units."""
     return [round((px - 900) / 100.0, 3), round((700 - py) / 100.0, 3)]
@@ -322,6 +348,7 @@ def build():
     backdrop()
     shelf_toys()
     sun()
+    pinwheel()
     plant()
     rack()
     hanger()

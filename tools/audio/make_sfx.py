@@ -60,6 +60,10 @@ Recipes (one function per sound below, named like the file):
   shelf_peep    a small light toy: two short high squeaks
   shelf_horn    the toy car's horn: two soft reedy tones, A5 then F5
   sun_chime     the window's sun: a soft bell C6 with a glockenspiel E7 above
+  pinwheel_whirr 1.486 s seamless soft whirr of the window's pinwheel: airy
+                band-passed noise (700-3200 Hz) fluttering as the blades pass
+                (12 Hz) over a faint 520 Hz hum; built like conveyor_loop, so
+                the loop point has no click (64 x 1024 samples)
 """
 import os
 import sys
@@ -536,6 +540,24 @@ def sun_chime():
     return room(s, "sun", wet=0.2, tail=0.3)
 
 
+WHIRR_SAMPLES = 64 * 1024  # 65536 samples = 1.486 s, a whole number of Vorbis blocks
+
+
+def pinwheel_whirr():
+    """The pinwheel's airy whirr, repeating exactly every WHIRR_SAMPLES like conveyor_loop."""
+    n = WHIRR_SAMPLES
+    t = np.arange(n) / SR
+    df = SR / n
+
+    def q(f):
+        return round(f / df) * df
+
+    air = bandpass_noise(n / SR, 700, 3200, "pinwheel", periodic=True)[:n]
+    flutter = 0.55 + 0.45 * np.sin(np.pi * q(12.0) * t) ** 2
+    hum = 0.12 * np.sin(2 * np.pi * q(520.0) * t) * flutter
+    return 0.5 * air * flutter + hum
+
+
 def intro_jingle():
     """The intro's tune: a rising marimba call as the sign lands, one bright note for each toy
     that pops up (0.6 s on, 0.27 s apart), a toy-trumpet cadence and a glockenspiel twinkle
@@ -561,7 +583,7 @@ def intro_jingle():
 
 
 MAX_SECONDS = 1.2
-LONGER = {"cheer": 1.6, "conveyor_loop": None, "intro_jingle": 5.6}
+LONGER = {"cheer": 1.6, "conveyor_loop": None, "pinwheel_whirr": None, "intro_jingle": 5.6}
 
 
 def shape_length(x, max_s):
@@ -581,7 +603,8 @@ def shape_length(x, max_s):
 SOUNDS = ["key_click", "scanner_beep", "drawer_open", "drawer_close", "conveyor_loop",
           "pick_up", "drop", "cart_deposit", "cheer", "balloon_pop", "card_swipe",
           "bill_take", "bill_deposit", "bill_drop", "garment_pop", "whoosh", "sparkle", "intro_jingle"] + \
-         [f"toy_{i}" for i in range(8)] + ["shelf_squeak", "shelf_peep", "shelf_horn", "sun_chime"]
+         [f"toy_{i}" for i in range(8)] + ["shelf_squeak", "shelf_peep", "shelf_horn", "sun_chime",
+                                                  "pinwheel_whirr"]
 
 
 def main():
@@ -596,7 +619,7 @@ def main():
             path = os.path.join(OUT, name + ".ogg")
             # The loop is encoded at a high quality: the codec's error at the
             # file's edges is what would otherwise be heard at the loop point.
-            mode, lufs, peak = audiolib.finish(x, path, quality=8 if name == "conveyor_loop" else 4)
+            mode, lufs, peak = audiolib.finish(x, path, quality=8 if LONGER.get(name, 0) is None else 4)
             rows.append((os.path.relpath(path, ROOT), mode, lufs, peak))
         except Exception as exc:  # one broken recipe must not stop the others
             print(f"make_sfx.py: {name}: {exc}", file=sys.stderr)

@@ -69,10 +69,40 @@ def sun():
     ], position=scenery.backdrop_point(cx, cy) + [0])
 
 
+PINWHEEL_ORDER = -96  # the stand; the blades just in front of it
+
+
+def pinwheel_parts():
+    """(blades' centre, stand's centre) of the window sill's pinwheel, in world units."""
+    x, sill, h = scenery.PINWHEEL
+    return scenery.backdrop_point(x, sill - h), scenery.backdrop_point(x, sill - h / 2.0)
+
+
+def pinwheel():
+    """The pinwheel on the window sill: held, it spins faster every moment and whirrs; let go, it
+    slows down and the whirr stops (TouchButtonExtend + Pinwheel)."""
+    head, stand = pinwheel_parts()
+    hold = {"type": "TouchButtonExtend",
+            "onPressed": [action("Pinwheel", "Pinwheel", "push")],
+            "onPressBegan": [action("Pinwheel", "Pinwheel", "holdBegan")],
+            "onPressEnded": [action("Pinwheel", "Pinwheel", "holdEnded")]}
+    size = round(max(2 * (scenery.PINWHEEL_R + 8) / 100.0, MIN_TOUCH), 3)
+    return obj("Pinwheel", [
+        {"type": "BoxCollider2D", "size": [size, size]},
+        source("sounds/pinwheel_whirr", loop=True, volume=0.45),
+        hold,
+        {"type": "Pinwheel", "blades": "Pinwheel/Blades", "whirr": "Pinwheel"},
+    ], [
+        obj("Stand", [sprite("backdrop/pinwheel_stand", PINWHEEL_ORDER)],
+            position=[0, round(stand[1] - head[1], 3), 0]),
+        obj("Blades", [sprite("backdrop/pinwheel_blades", PINWHEEL_ORDER + 1)]),
+    ], position=head + [0])
+
+
 def toys():
     """The touchable toys, at the scene's root."""
     shelf = [shelf_toy(*t) for t in scenery.SHELF_TOYS if t[0]]
-    return [obj("ShelfToys", [], shelf), sun()]
+    return [obj("ShelfToys", [], shelf), sun(), pinwheel()]
 
 
 def mirrored():
@@ -87,4 +117,9 @@ def mirrored():
     cx, cy, r = scenery.SUN
     px, py = scenery.backdrop_point(cx, cy)
     out.append(obj("StillSun", [dict(sprite("backdrop/sun", SUN_ORDER), flipX=True)], position=[-px, py, 0]))
+    head, stand = pinwheel_parts()
+    out.append(obj("StillPinwheelStand", [dict(sprite("backdrop/pinwheel_stand", PINWHEEL_ORDER), flipX=True)],
+                   position=[-stand[0], stand[1], 0]))
+    out.append(obj("StillPinwheel", [dict(sprite("backdrop/pinwheel_blades", PINWHEEL_ORDER + 1), flipX=True)],
+                   position=[-head[0], head[1], 0]))
     return out
