@@ -20,6 +20,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIButton.h"
+#include "input/TapGameObject.h"
+#include "input/TouchGameObjectComplete.h"
 #include "minigames/market/Bills.h"
 #include "minigames/market/GameControllerMarket.h"
 #include "minigames/market/Scanner.h"
@@ -168,19 +170,25 @@ Vec2 Monkey::toPixels(Vec2 world) const {
     return {screen.x, static_cast<float>(p.screenHeight()) - screen.y};
 }
 
-std::vector<Vec2> Monkey::touchablePoints() const {
+std::vector<Vec2> Monkey::touchablePoints(const std::function<bool(eng::GameObject&)>& only) const {
     std::vector<Vec2> out;
     float w = static_cast<float>(engine_.platform().screenWidth());
     float h = static_cast<float>(engine_.platform().screenHeight());
     for (auto& root : engine_.world().roots())
         visit(root.get(), [&](eng::GameObject& o) {
-            if (!touchable(o)) return;
+            if (!touchable(o) || (only && !only(o))) return;
             auto world = ObjectProbe::pressPoint(o);
             if (!world) return;
             Vec2 px = toPixels(*world);
             if (px.x >= 0 && px.y >= 0 && px.x <= w && px.y <= h) out.push_back(px);
         });
     return out;
+}
+
+std::vector<Vec2> Monkey::toyPoints(bool holds) const {
+    return touchablePoints([holds](eng::GameObject& o) {
+        return holds ? o.getComponent<TouchGameObjectComplete>() != nullptr : o.getComponent<TapGameObject>() != nullptr;
+    });
 }
 
 std::vector<Vec2> Monkey::objectPoints() const {
@@ -287,16 +295,28 @@ void Monkey::startGesture() {
         }
         return chance(0.3f) ? near(from, 60) : anywhere();
     };
+    // A child plays with the shop's toys as they ask: a quick tap for those that answer one, a
+    // long press for those that want to be held.
+    auto toyOrSomewhere = [&](bool holds, long& count) {
+        if (chance(holds ? 0.5f : 0.2f)) {
+            auto points = toyPoints(holds);
+            if (!points.empty()) {
+                ++count;
+                return near(points[static_cast<size_t>(below(static_cast<int>(points.size())))], 12);
+            }
+        }
+        return somewhere(onObjects);
+    };
     bool mouseFree = std::none_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.mouse; });
     float r = uniform(0, 1);
     if (r < 0.25f) {  // tap
-        Vec2 p = somewhere(onObjects);
+        Vec2 p = toyOrSomewhere(false, summary_.toyTaps);
         addFinger(false, p, p, frames(3, 12, 0, 3));
     } else if (r < 0.45f) {  // drag
         Vec2 p = somewhere(onObjects);
         addFinger(false, p, dragTarget(p), frames(20, 120, 3, 20));
     } else if (r < 0.53f) {  // long press
-        Vec2 p = somewhere(onObjects);
+        Vec2 p = toyOrSomewhere(true, summary_.toyHolds);
         addFinger(false, p, p, frames(40, 200, 20, 60), false, true);
     } else if (r < 0.60f) {  // flick
         Vec2 p = somewhere(onObjects);
@@ -562,6 +582,7 @@ int Monkey::run(std::optional<float> seconds) {
         spent += buf;
     }
     std::printf("monkey: time played in each minigame: %s\n", spent.c_str());
+    std::printf("monkey: shop toys: %ld taps, %ld long presses\n", summary_.toyTaps, summary_.toyHolds);
     for (auto& f : summary_.failures) std::printf("monkey: %s\n", f.c_str());
     std::fflush(stdout);
     beat_ = nullptr;

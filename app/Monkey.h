@@ -50,6 +50,8 @@ public:
         std::map<int, int> entered;  // how often each minigame was started by play
         std::map<int, double> secondsIn;  // game time spent in each minigame during play
         long framesDrawn = 0;
+        long toyTaps = 0;   // taps aimed at a shop toy that answers a tap
+        long toyHolds = 0;  // long presses aimed at one that wants a press held on
         std::string finish;
         std::vector<std::string> failures;
     };
@@ -91,8 +93,12 @@ private:
     bool waitFor(float seconds, const std::function<bool()>& done);
     void drag(eng::Vec2 fromWorld, eng::Vec2 toWorld, int frames);
 
-    std::vector<eng::Vec2> touchablePoints() const;  // pixels
+    // pixels; with `only`, of the touchable objects it picks
+    std::vector<eng::Vec2> touchablePoints(const std::function<bool(eng::GameObject&)>& only = {}) const;
     std::vector<eng::Vec2> objectPoints() const;     // pixels
+    // Where the shop's own toys may be pressed (pixels): those marked as answering a tap, or with
+    // `holds` those marked as wanting a press held on.
+    std::vector<eng::Vec2> toyPoints(bool holds) const;
     eng::Vec2 anywhere();
     eng::Vec2 somewhere(float onObjects);
     eng::Vec2 toPixels(eng::Vec2 world) const;

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "GameTestSetup.h"
 #include "TestWorld.h"
+#include "app/ObjectProbe.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "input/DragGameObject.h"
 #include "input/TouchGameObject.h"
 #include "shell/Game.h"
+#include "input/TapGameObject.h"
 #include "input/TouchButtonExtend.h"
+#include "input/TouchGameObjectComplete.h"
 #include "shop/Pinwheel.h"
 #include "shop/ShelfToy.h"
 
@@ -197,4 +203,43 @@ TEST_F(ShopToysTest, AGarmentHeldUpInFrontOfThePinwheelTakesTheTouch) {
     EXPECT_NE(rack->actualClothe.get(), nullptr);
     finger(Kind::FingerUp, 7, head, 2);
     EXPECT_FALSE(eng::AudioLog::played("pinwheel_whirr"));
+}
+
+// The marks the monkey aims by: every toy marked as answering a tap answers a quick one at the
+// place a child would press it, with a sound and a squeeze or bounce; the toy marked as wanting a
+// hold answers a press held on. Played on the rack's screen, where all of them are out.
+TEST_F(ShopToysTest, EveryToyMarkedForATapAnswersOneAndTheHoldToyAnswersAHold) {
+    std::vector<GameObject*> taps, holds;
+    std::function<void(GameObject*)> visit = [&](GameObject* o) {
+        if (!o->activeInHierarchy()) return;
+        if (o->getComponent<TapGameObject>()) taps.push_back(o);
+        if (o->getComponent<TouchGameObjectComplete>()) holds.push_back(o);
+        for (auto& c : o->children()) visit(c.get());
+    };
+    for (auto& root : tw.world().roots()) visit(root.get());
+    ASSERT_FALSE(taps.empty());
+    ASSERT_EQ(holds.size(), 1u);
+    EXPECT_EQ(holds[0]->name(), "Pinwheel");
+
+    for (GameObject* o : taps) {
+        SCOPED_TRACE(o->path());
+        auto at = toyshop::ObjectProbe::pressPoint(*o);
+        ASSERT_TRUE(at.has_value());
+        eng::AudioLog::clear();
+        Vec3 rest = o->transform()->localScale();
+        finger(Kind::FingerDown, 7, *at, 6);
+        EXPECT_GT(std::abs(o->transform()->localScale().y - rest.y), 0.02f);
+        finger(Kind::FingerUp, 7, *at, 60);
+        EXPECT_FALSE(eng::AudioLog::plays().empty());
+        EXPECT_NEAR(o->transform()->localScale().y, rest.y, 1e-3f);
+    }
+
+    GameObject* wheel = holds[0];
+    auto at = toyshop::ObjectProbe::pressPoint(*wheel);
+    ASSERT_TRUE(at.has_value());
+    eng::AudioLog::clear();
+    finger(Kind::FingerDown, 7, *at, 60);
+    EXPECT_GT(wheel->getComponent<Pinwheel>()->spin, 0.0f);
+    EXPECT_TRUE(eng::AudioLog::played("pinwheel_whirr"));
+    finger(Kind::FingerUp, 7, *at);
 }

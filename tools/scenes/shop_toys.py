@@ -17,6 +17,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import scenery  # noqa: E402
 from common import *  # noqa: E402,F401
 
+# Which toys answer a quick tap (TapGameObject) and which ones want a press held on
+# (TouchGameObjectComplete) is marked on each, for code that plays with them (the monkey).
 ORDER = -95
 SUN_ORDER = -109  # in front of the sky (-110), behind the clouds (-108)
 COVERED_BY = "Game/Checkout"
@@ -47,6 +49,7 @@ def shelf_toy(name, kind, x, by, a, b, c):
         source(clip, volume=0.8),
         {"type": "TouchGameObject", "touchFromOut": False},
         {"type": "TGOScaleAnimation", "scale": pulse, "audioSource": path},
+        {"type": "TapGameObject"},
     ]
     shelf = {"type": "ShelfToy", "coveredBy": COVERED_BY}
     children = [obj("Picture", [sprite("backdrop/toys/" + name, ORDER)], position=[0, round(h / 2, 3), 0])]
@@ -66,6 +69,7 @@ def sun():
         source("sounds/sun_chime", volume=0.8),
         {"type": "TouchGameObject", "touchFromOut": False},
         {"type": "TGOScaleAnimation", "scale": 1.25, "audioSource": "Sun"},
+        {"type": "TapGameObject"},
     ], position=scenery.backdrop_point(cx, cy) + [0])
 
 
@@ -92,6 +96,7 @@ def pinwheel():
         source("sounds/pinwheel_whirr", loop=True, volume=0.45),
         hold,
         {"type": "Pinwheel", "blades": "Pinwheel/Blades", "whirr": "Pinwheel"},
+        {"type": "TouchGameObjectComplete"},
     ], [
         obj("Stand", [sprite("backdrop/pinwheel_stand", PINWHEEL_ORDER)],
             position=[0, round(stand[1] - head[1], 3), 0]),

@@ -71,7 +71,8 @@ def table():
         # The plant on the window sill rustles and nods when touched.
         obj("Plant", [sprite("backdrop/plant", -90), {"type": "BoxCollider2D", "size": [1.25, 1.8]},
                       source("sounds/bill_take", volume=0.8), {"type": "TouchGameObject", "touchFromOut": False},
-                      {"type": "TGOScaleAnimation", "scale": 1.12, "audioSource": "Game/Table/Plant"}],
+                      {"type": "TGOScaleAnimation", "scale": 1.12, "audioSource": "Game/Table/Plant"},
+                      {"type": "TapGameObject"}],
             position=PLANT),
         obj("TableArt", [sprite("table/table", 0)], position=TABLE),
         # The toys start between the back and the front of the bag, so they climb out of it.
