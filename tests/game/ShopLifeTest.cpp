@@ -60,8 +60,10 @@ TEST_F(ShopLife, TheShopMovesOnItsOwnAndTakesNoTouch) {
     EXPECT_NE(find("Bird")->transform()->position(), bird);
     EXPECT_NE(flag->transform()->eulerAngles().z, angle);
 
-    // None of it can be touched: no colliders in the way of the child's finger.
-    for (const char* root : {"Sky", "SkyLeft", "CloudsNear", "CloudsFar", "Bird", "BirdPath", "Bunting"}) {
+    // None of it can be touched: no colliders in the way of the child's finger. (The sky's glass
+    // is the one exception, a tap there puffs the clouds; ShopToysTest shows it never takes a
+    // minigame's touch.)
+    for (const char* root : {"SkyLeft", "CloudsNear", "CloudsFar", "Bird", "BirdPath", "Bunting"}) {
         std::vector<eng::BoxCollider2D*> colliders;
         find(root)->getComponentsInChildren(colliders, true);
         EXPECT_TRUE(colliders.empty()) << root;

@@ -8,7 +8,9 @@
 #include "GameTestSetup.h"
 #include "TestWorld.h"
 #include "app/ObjectProbe.h"
+#include "Helpers/Parallax.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "input/DragGameObject.h"
 #include "input/TouchGameObject.h"
@@ -242,4 +244,56 @@ TEST_F(ShopToysTest, EveryToyMarkedForATapAnswersOneAndTheHoldToyAnswersAHold) {
     EXPECT_GT(wheel->getComponent<Pinwheel>()->spin, 0.0f);
     EXPECT_TRUE(eng::AudioLog::played("pinwheel_whirr"));
     finger(Kind::FingerUp, 7, *at);
+}
+
+// A tap on the open sky in the window puffs every cloud of both drifting rows with a whoosh; the
+// sun in front of it and a garment held up over it take their own touches.
+TEST_F(ShopToysTest, ATapOnTheSkyPuffsTheCloudsAndWhatIsInFrontOfItWins) {
+    auto rows = {tw.world().findAny("CloudsNear"), tw.world().findAny("CloudsFar")};
+    auto tilesAt = [&](auto check) {
+        for (GameObject* row : rows)
+            for (auto& tile : row->getComponent<Helpers::Parallax>()->chain()) check(tile->transform()->localScale().x);
+    };
+    Vec2 sky{-6.6f, 3.2f};
+    finger(Kind::FingerDown, 7, sky, 8);
+    tilesAt([](float s) { EXPECT_GT(s, 1.05f); });
+    EXPECT_TRUE(eng::AudioLog::played("whoosh"));
+    finger(Kind::FingerUp, 7, sky, 40);
+    tilesAt([](float s) { EXPECT_NEAR(s, 1.0f, 1e-3f); });
+
+    eng::AudioLog::clear();
+    Vec2 sun = tw.world().findAny("Sun")->transform()->position().xy();
+    finger(Kind::FingerDown, 7, sun, 4);
+    finger(Kind::FingerUp, 7, sun, 2);
+    EXPECT_TRUE(eng::AudioLog::played("sun_chime"));
+    EXPECT_FALSE(eng::AudioLog::played("whoosh"));
+
+    GameObject* garment = rack->itemsParent->child(0);
+    garment->transform()->setPosition({sky.x, sky.y, 0});
+    tw.frames(1);
+    finger(Kind::FingerDown, 7, sky, 4);
+    EXPECT_NE(rack->actualClothe.get(), nullptr);
+    finger(Kind::FingerUp, 7, sky, 2);
+    EXPECT_FALSE(eng::AudioLog::played("whoosh"));
+}
+
+// Nothing of a minigame lies under the sky's touch area, drawn or not, so the sky never takes a
+// touch from one: wherever the sky is the top thing under a finger, it is the only thing there.
+TEST_F(ShopToysTest, TheSkyTakesNoTouchFromAnyMinigame) {
+    Game* game = tw.world().findAny("Game")->getComponent<Game>();
+    GameObject* skyObject = tw.world().findAny("Sky/Glass");
+    Vec2 centre = skyObject->transform()->position().xy();
+    for (int minigame : {0, 1, 2}) {
+        SCOPED_TRACE(minigame);
+        if (minigame) game->selectGame(minigame);
+        tw.seconds(2.0f);
+        auto& physics = eng::Physics2D::of(tw.world());
+        for (float dx = -2.0f; dx <= 2.0f; dx += 0.25f)
+            for (float dy = -1.9f; dy <= 1.9f; dy += 0.25f) {
+                auto all = physics.overlapPointAll(centre + Vec2{dx, dy});
+                if (all.empty() || all.front()->gameObject() != skyObject) continue;
+                EXPECT_EQ(all.size(), 1u) << "under the sky at " << dx << ", " << dy << ": "
+                                          << all[1]->gameObject()->path();
+            }
+    }
 }

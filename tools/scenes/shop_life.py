@@ -1,6 +1,7 @@
 """What moves in the shop on its own, for the main screen: the sky, clouds and a bird behind the
 window, the bunting's flags swaying, and eyes (for the scanner and the table's toys) that look at
-the finger. Nothing here takes a touch: none of it has a collider, and LookAtFinger only reads.
+the finger. Only the sky in the window takes a touch: a tap on it puffs the clouds (TouchEvent +
+CloudPuff); everything drawn in front of it is hit first. LookAtFinger only reads.
 
 Sorting orders: sky -110, far clouds -108, near clouds -107, bird -104, all behind the backdrop
 (-100), which leaves its window pane open; the bunting's string -99 and flags -98 in front of it.
@@ -25,22 +26,36 @@ def px_to_world(x, y):
 
 # ---- sky, clouds, bird --------------------------------------------------------------------
 
+PANE_SIZE = [4.2, 4.0]  # a little inside the frame
+CLOUD_ROWS = ("CloudsNear", "CloudsFar")
+
+
 def sky():
+    # A tap on the sky puffs both rows of clouds with a soft whoosh (the near row's sound).
+    puff = {"type": "TouchEvent", "onTouchBegan": [action(row, "CloudPuff", "puff") for row in CLOUD_ROWS]}
     # The mirrored backdrop on the left shows its window on the widest screens: a sky there too.
     left = [round(BACKDROP_LEFT_X - PANE_CENTER[0], 3), PANE_CENTER[1]]
-    return [obj("Sky", [sprite("backdrop/sky", -110)], position=PANE_CENTER + [0]),
+    # The touch is on the glass, an undrawn child: a collider with a picture of its own would rank
+    # above the minigames' undrawn colliders (a garment's picture is its child) and take their touches.
+    glass = obj("Glass", [{"type": "BoxCollider2D", "size": PANE_SIZE}, puff])
+    return [obj("Sky", [sprite("backdrop/sky", -110)], [glass], position=PANE_CENTER + [0]),
             obj("SkyLeft", [dict(sprite("backdrop/sky", -110), flipX=True)], position=left + [0])]
 
 
 def clouds():
     # Two rows drifting left, the far one slower, lower and smaller: each row is a chain of copies
     # across the screen, each copy coming back in at the right when it has left at the left.
-    def row(name, art, order, y, speed):
-        return obj(name, [sprite(art, order),
-                          {"type": "Parallax", "parallaxOrientation": "X", "parallaxType": "complete",
-                           "velocity": speed, "autoplay": True, "autorestart": True}], position=[0, y, 0])
+    def row(name, art, order, y, speed, sound=None):
+        comps = [sprite(art, order),
+                 {"type": "Parallax", "parallaxOrientation": "X", "parallaxType": "complete",
+                  "velocity": speed, "autoplay": True, "autorestart": True},
+                 {"type": "CloudPuff", "scale": 1.12}]
+        if sound:
+            comps += [source(sound, volume=0.6)]
+            comps[2]["audioSource"] = name
+        return obj(name, comps, position=[0, y, 0])
     return [row("CloudsFar", "backdrop/clouds_far", -108, 1.55, 0.12),
-            row("CloudsNear", "backdrop/clouds_near", -107, 2.95, 0.26)]
+            row("CloudsNear", "backdrop/clouds_near", -107, 2.95, 0.26, "sounds/whoosh")]
 
 
 # The bird's round: across the window from left to right with a little swoop, then a long way back
