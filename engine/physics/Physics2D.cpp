@@ -139,6 +139,7 @@ void Physics2D::addBody(Rigidbody2D* rb) {
     r->rb = rb;
     rb->record_ = r.get();
     bodies_.push_back(std::move(r));
+    ++bodiesEpoch_;
 }
 
 void Physics2D::removeBody(Rigidbody2D* rb) {
@@ -153,6 +154,7 @@ void Physics2D::removeBody(Rigidbody2D* rb) {
         b2world_->DestroyBody(r->body);
     }
     rb->record_ = nullptr;
+    ++bodiesEpoch_;
     bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [r](auto& p) { return p.get() == r; }));
 }
 
@@ -243,7 +245,11 @@ void Physics2D::updateMass(BodyRecord& r) {
 }
 
 b2Body* Physics2D::bodyFor(ColliderRecord& r) {
-    Rigidbody2D* rb = r.collider->getComponent<Rigidbody2D>();
+    if (r.rbEpoch != bodiesEpoch_) {
+        r.rb = r.collider->getComponent<Rigidbody2D>();
+        r.rbEpoch = bodiesEpoch_;
+    }
+    Rigidbody2D* rb = r.rb.get();
     if (rb && rb->record_ && rb->record_->body) {
         if (r.ownBody) {
             destroyFixture(r);

@@ -90,6 +90,7 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::set<PairKey> overlaps_;  // trigger pairs overlapping after the last step, by fixture serial
     uint64_t nextSerial_ = 1;
+    uint64_t bodiesEpoch_ = 1;  // moves on whenever a rigid body registers or leaves
     double accumulator_ = 0;
     long steps_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -42,6 +43,9 @@ struct ColliderRecord {
     uint64_t serial = 0;  // new for every fixture, so a rebuilt one overlaps afresh
     ColliderShape shape;
     bool trigger = false;
+    // The rigid body on the collider's object, looked up again only when bodies come or go.
+    Ref<Rigidbody2D> rb;
+    uint64_t rbEpoch = 0;
 };
 
 }  // namespace eng

@@ -30,6 +30,11 @@ void TouchGameObject::onTouchBegan(int id, Vec2 p) {
 }
 
 void TouchGameObject::onTouchPressed(int id, Vec2 p) {
+    // Every held finger reaches every target each frame: only a target this finger could start
+    // or end a hold on needs to know what lies under it.
+    bool mayStart = touchFromOut && isOutGameObject && fingerFree(id);
+    bool mayEnd = id == actualTouchFingerId && !isOutGameObject;
+    if (!mayStart && !mayEnd) return;
     if (hit(p)) {
         if (fingerFree(id) && touchFromOut && isOutGameObject && (forceThroughUI || !isPointerOverUIObject(id)))
             startHold(id, p);

@@ -182,6 +182,32 @@ TEST_F(PhysicsTest, BodyTypesAndConstraintsCanChangeAtRunTime) {
     EXPECT_NEAR(rb->position().x, 1.0f, 0.05f);
 }
 
+// A collider learns of a rigid body that arrives, goes away or comes back on its object after
+// it was first placed, and the queries follow it.
+TEST_F(PhysicsTest, ACollidersBodyMayComeAndGoAfterItIsPlaced) {
+    box("Floor", {0, -3}, {20, 1});
+    auto* crate = box("Crate", {0, 2});
+    tw.seconds(0.5f);
+    EXPECT_FLOAT_EQ(crate->transform()->position().y, 2);  // alone it stands still
+    auto* rb = body(crate, Rigidbody2D::BodyType::Dynamic);
+    rb->constraints = Rigidbody2D::Constraints::FreezeRotation;
+    tw.seconds(3);
+    EXPECT_NEAR(crate->transform()->position().y, -2.0f, 0.03f);
+    EXPECT_EQ(physics().overlapPoint({0, -2}), crate);
+
+    rb->setEnabled(false);  // without its body it stays where it fell, and is still found there
+    crate->transform()->setPosition(Vec2{0, 1});
+    tw.seconds(0.5f);
+    EXPECT_FLOAT_EQ(crate->transform()->position().y, 1);
+    EXPECT_EQ(physics().overlapPoint({0, 1}), crate);
+
+    tw.world().destroy(rb);
+    tw.frames(1);
+    body(crate, Rigidbody2D::BodyType::Dynamic);  // a new body: it falls again
+    tw.seconds(3);
+    EXPECT_LT(crate->transform()->position().y, 0.0f);
+}
+
 TEST_F(PhysicsTest, MovePositionArrivesWithinOneStep) {
     auto* rb = body(box("Slider", {0, 0}), Rigidbody2D::BodyType::Kinematic);
     rb->movePosition({1.5f, -2});
