@@ -39,6 +39,12 @@ std::unique_ptr<eng::Platform> makePlatform(const Options& o) {
 class StartPictures {
 public:
     void start(const std::string& scene, float pixelsHigh) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A browser page without threads rasterises as its first frame draws.
+        (void)scene;
+        (void)pixelsHigh;
+        return;
+#endif
         thread_ = std::thread([this, scene, pixelsHigh] {
             eng::SceneManager::rasteriseAhead(
                 scene, pixelsHigh, [](const std::shared_ptr<eng::Sprite>& s, float d) { eng::SpriteRaster::prepare(s, d); },
