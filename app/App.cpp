@@ -49,6 +49,7 @@ public:
             eng::SceneManager::rasteriseAhead(
                 scene, pixelsHigh, [](const std::shared_ptr<eng::Sprite>& s, float d) { eng::SpriteRaster::prepare(s, d); },
                 cancel_);
+            eng::SpriteRaster::workerDone();
         });
     }
     void finish() {

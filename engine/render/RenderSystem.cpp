@@ -34,6 +34,7 @@ RenderSystem::RenderSystem(World& world) : world_(world) {
     hooks.density = aheadDensity;
     hooks.rasterise = [](const std::shared_ptr<Sprite>& s, float d) { SpriteRaster::prepare(s, d); };
     hooks.wanted = [](const Sprite& s, float d) { return SpriteRaster::wanted(s, d); };
+    hooks.workerDone = [] { SpriteRaster::workerDone(); };
     SceneManager::setPictureHooks(hooks);
 }
 

@@ -177,6 +177,12 @@ bool SpriteRaster::prepare(const std::shared_ptr<Sprite>& sprite, float density)
     return true;
 }
 
+void SpriteRaster::workerDone() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    SDL_TLSCleanup();  // a page without threads does the "worker's" work on its main thread
+#endif
+}
+
 bool SpriteRaster::wanted(const Sprite& sprite, float density) {
     if (sprite.unreadable) return false;
     if (!sprite.texture) return true;

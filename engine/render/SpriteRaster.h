@@ -31,6 +31,9 @@ public:
     // draw; safe on any thread. Does nothing when pixels at least that dense are already kept or
     // prepared. False when the file cannot be rasterised (the draw then says why).
     static bool prepare(const std::shared_ptr<Sprite>& sprite, float density);
+    // Frees what the picture libraries keep for the calling thread; a worker thread that
+    // prepared pictures calls it once as it ends (never the main thread).
+    static void workerDone();
     // Whether a draw at `density` would rasterise the picture again (main thread).
     static bool wanted(const Sprite& sprite, float density);
     // Counts one tick (a frame) and lets go of the prepared pixels no draw has taken within the

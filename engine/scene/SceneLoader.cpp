@@ -498,9 +498,14 @@ void rasterisePictures(std::vector<NamedPicture> pictures, float density, const 
     work();
 #else
     unsigned helpers = std::min(SceneManager::RASTER_WORKERS, std::max(1u, std::thread::hardware_concurrency() / 2)) - 1;
+    auto done = pictureHooks.workerDone;
     std::vector<std::thread> team;
-    for (unsigned t = 0; t < helpers; ++t) team.emplace_back(work);
-    work();
+    for (unsigned t = 0; t < helpers; ++t)
+        team.emplace_back([&work, done] {
+            work();
+            if (done) done();
+        });
+    work();  // the calling worker's own leftovers are freed as it ends (BackgroundTasks, the start)
     for (auto& t : team) t.join();
 #endif
 }
@@ -548,6 +553,7 @@ void SceneManager::rasteriseAheadOfGrowth() {
     if (pictures.empty()) return;
     tasks->run([pictures = std::move(pictures), density](const std::atomic<bool>& cancel) {
         rasterisePictures(pictures, density, cancel);
+        if (pictureHooks.workerDone) pictureHooks.workerDone();
     });
 }
 
@@ -622,6 +628,7 @@ Operation SceneManager::loadSceneAsync(const std::string& name) {
         } catch (...) {
             prepared->doc = nullptr;  // the switch reads the file again and says what is wrong
         }
+        if (pictureHooks.workerDone && density > 0) pictureHooks.workerDone();
         done->set_value();
     });
     loading_.push_back({name, op, prepared});

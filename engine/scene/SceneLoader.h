@@ -62,6 +62,8 @@ public:
         float (*density)(World&) = nullptr;
         void (*rasterise)(const std::shared_ptr<Sprite>& sprite, float density) = nullptr;
         bool (*wanted)(const Sprite& sprite, float density) = nullptr;
+        // Called on each worker thread that rasterised, as it finishes.
+        void (*workerDone)() = nullptr;
     };
     static void setPictureHooks(PictureHooks hooks);
     // Rasterises the pictures of scene `name` (empty: the first of the scene list) through

@@ -211,7 +211,10 @@ TEST_F(RenderSoftwareTest, PicturesRasterisedAheadOnAnotherThreadAreOnlyUploaded
         auto* r = sprite("red", {0, 0});
         std::shared_ptr<Sprite> spr = r->sprite;
         bool ok = false;
-        std::thread worker([&] { ok = SpriteRaster::prepare(spr, c.ahead); });
+        std::thread worker([&] {
+            ok = SpriteRaster::prepare(spr, c.ahead);
+            SpriteRaster::workerDone();
+        });
         worker.join();
         EXPECT_TRUE(ok);
         EXPECT_EQ(spr->rasterCount, 0);
@@ -236,9 +239,18 @@ TEST_F(RenderSoftwareTest, PicturesRasterisedAheadAndNeverDrawnAreLetGo) {
     EXPECT_EQ(SpriteRaster::dropUnusedPrepared(3), 1u);
     EXPECT_EQ(spr->prepared, nullptr);
 
-    std::ofstream(root / "Model/sprites/empty.svg") << "";
-    EXPECT_FALSE(SpriteRaster::prepare(Assets::instance().sprite("sprites/empty"), 1.0f));
-    EXPECT_FALSE(SpriteRaster::prepare(nullptr, 1.0f));
+    svg("gone", 10, 10, "");
+    auto gone = Assets::instance().sprite("sprites/gone");
+    fs::remove(root / "Model/sprites/gone.svg");  // the file went away after it was found
+    bool made = true, none = true;
+    std::thread worker([&] {  // as the workers do
+        made = SpriteRaster::prepare(gone, 1.0f);
+        none = SpriteRaster::prepare(nullptr, 1.0f);
+        SpriteRaster::workerDone();
+    });
+    worker.join();
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(none);
 }
 
 TEST_F(RenderSoftwareTest, AnAsynchronousSceneLoadRasterisesItsPicturesAheadAtTheirObjectsScale) {
@@ -285,7 +297,10 @@ TEST_F(RenderSoftwareTest, AStartRasterisesItsFirstScenesPicturesBeforeTheWindow
     std::atomic<bool> cancel{false};
     for (const char* broken : {"Second", "NoCamera", "Nowhere"}) SceneManager::rasteriseAhead(broken, 100, rasterise, cancel);
     EXPECT_EQ(Assets::instance().sprite("sprites/white")->prepared, nullptr) << "no camera, no size to draw at";
-    std::thread start([&] { SceneManager::rasteriseAhead("", 100, rasterise, cancel); });
+    std::thread start([&] {
+        SceneManager::rasteriseAhead("", 100, rasterise, cancel);
+        SpriteRaster::workerDone();
+    });
     start.join();
     auto red = Assets::instance().sprite("sprites/red");
     ASSERT_NE(red->prepared, nullptr);
