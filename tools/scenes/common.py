@@ -1,6 +1,26 @@
 """Building blocks of scene files: objects, sprites, sounds, event actions, UI rectangles."""
+import json
+import os
+import sys
+
 
 PALETTE = ["#FF6B6B", "#FFD43B", "#4DABF7", "#69DB7C", "#9775FA", "#F783AC"]
+
+
+SCENES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Model", "scenes")
+
+
+def write_scenes(docs):
+    """Writes each {name: document} as resources/Model/scenes/<name>.json, or into the folder the
+    first argument names (tools/scenes/check_generated.py passes one of its own); a generator
+    that writes a single scene may be given the file itself instead."""
+    target = sys.argv[1] if len(sys.argv) > 1 else SCENES_DIR
+    for name, doc in docs.items():
+        out = target if target.endswith(".json") and len(docs) == 1 else os.path.join(target, name + ".json")
+        with open(out, "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+
 
 
 def obj(name, components=(), children=(), position=None, scale=None, rotation=None, active=True, tag=None):

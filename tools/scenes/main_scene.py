@@ -5,7 +5,6 @@ World units: the design is 1780 x 1000 px at 100 px a unit, so a 16:9 screen sho
 x -8.9 .. 8.9 and y -5 .. 5. Sorting orders: backdrop -100, the shop's toys -95, rack 0..2, garments on the rack 5,
 cart back 6, a held garment 8, cart front 10, a falling garment 11, effects 20+, the hand 30.
 """
-import json
 import os
 import sys
 
@@ -108,11 +107,7 @@ def scene():
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "Model", "scenes", "Main.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_scenes({"Main": scene()})
 
 
 if __name__ == "__main__":

@@ -13,7 +13,6 @@ to the choice.
 Reference pixels of the 1920 x 1080 canvas: the carousel's window is 1500 x 600 (three cards with
 the middle one grown), so it stays whole from 4:3 (1662 wide) to 21:9 (935 high).
 """
-import json
 import os
 import sys
 
@@ -144,11 +143,7 @@ def scene():
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "Model", "scenes", "Practice.json")
-    with open(out, "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_scenes({"Practice": scene()})
 
 
 if __name__ == "__main__":

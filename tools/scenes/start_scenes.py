@@ -11,7 +11,6 @@ camera, so their art is whole on every screen shape from 4:3 to 21:9.
 Sorting: the intro's art is on the Background layer behind the Default one, the sparkles on the
 Effects layer.
 """
-import json
 import os
 import sys
 
@@ -97,13 +96,7 @@ def loading():
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    # The folder to write into (tools/scenes/check_generated.py passes one of its own).
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "resources", "Model", "scenes")
-    for name, doc in (("Intro", intro()), ("Loading", loading()), ("list", {"scenes": SCENES})):
-        with open(os.path.join(out, name + ".json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
+    write_scenes({"Intro": intro(), "Loading": loading(), "list": {"scenes": SCENES}})
 
 
 if __name__ == "__main__":
