@@ -1,6 +1,8 @@
 #pragma once
 // What the game's benchmarks share: the real main screen on the headless backend, scripted the
 // way the end-to-end scenarios are, and a probe that splits a frame into update and render.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -149,6 +151,30 @@ inline Moment tableBusiest() {
     for (const char* l : {"wait 1.3", "expect-active Game/Table/Toys/Toy3", "tap Game/Table/Toys/Toy3"})
         lead.emplace_back(l);
     return {lead, 120};
+}
+
+// Measures the frames of a moment's busy window: `reach()` plays a fresh game to the moment (a
+// null game when the scenario did not get there), `measure(game)` runs one frame and returns its
+// milliseconds; the game is played to the moment again whenever the window ends.
+template <class Reach, class Measure>
+void measureWindow(benchmark::State& state, int windowFrames, Reach reach, Measure measure) {
+    auto game = reach();
+    if (!game) {
+        state.SkipWithError("the scenario did not reach the moment (see the scene names)");
+        return;
+    }
+    int left = windowFrames;
+    for (auto _ : state) {
+        if (left == 0) {
+            state.PauseTiming();
+            game = reach();
+            left = windowFrames;
+            state.ResumeTiming();
+        }
+        double ms = measure(*game);
+        --left;
+        state.SetIterationTime(ms / 1000.0);
+    }
 }
 
 inline std::vector<std::string> readLines(const std::string& file) {

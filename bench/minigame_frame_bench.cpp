@@ -24,28 +24,16 @@ std::unique_ptr<bench::Game> reach(const Moment& m) {
 }
 
 void runMoment(benchmark::State& state, const Moment& m) {
-    auto game = reach(m);
-    if (!game) {
-        state.SkipWithError("the scenario did not reach the moment (see the scene names)");
-        return;
-    }
-    int left = m.windowFrames;
     double update = 0, render = 0, worstUpdate = 0, worstRender = 0;
-    for (auto _ : state) {
-        if (left == 0) {
-            state.PauseTiming();
-            game = reach(m);
-            left = m.windowFrames;
-            state.ResumeTiming();
-        }
-        bench::FrameCost c = game->frame();
-        --left;
+    bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
+        bench::FrameCost c = game.frame();
         update += c.updateMs;
         render += c.renderMs;
         worstUpdate = std::max(worstUpdate, c.updateMs);
         worstRender = std::max(worstRender, c.renderMs);
-        state.SetIterationTime((c.updateMs + c.renderMs) / 1000.0);
-    }
+        return c.updateMs + c.renderMs;
+    });
+    if (state.iterations() == 0) return;
     double n = static_cast<double>(state.iterations());
     state.counters["update_ms"] = update / n;
     state.counters["render_ms"] = render / n;

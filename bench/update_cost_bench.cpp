@@ -19,27 +19,15 @@ std::unique_ptr<bench::Game> reach(const bench::Moment& m) {
 }
 
 void updateAt(benchmark::State& state, const bench::Moment& m) {
-    auto game = reach(m);
-    if (!game) {
-        state.SkipWithError("the scenario did not reach the moment (see the scene names)");
-        return;
-    }
-    int left = m.windowFrames;
     double total = 0, worst = 0;
-    for (auto _ : state) {
-        if (left == 0) {
-            state.PauseTiming();
-            game = reach(m);
-            left = m.windowFrames;
-            state.ResumeTiming();
-        }
-        bench::FrameCost c = game->frame();
-        --left;
+    bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
+        bench::FrameCost c = game.frame();
         double ms = c.updateMs + c.renderMs;  // nothing is drawn: the whole frame is update
         total += ms;
         worst = std::max(worst, ms);
-        state.SetIterationTime(ms / 1000.0);
-    }
+        return ms;
+    });
+    if (state.iterations() == 0) return;
     state.counters["update_ms"] = total / static_cast<double>(state.iterations());
     state.counters["worst_update_ms"] = worst;
 }
