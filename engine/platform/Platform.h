@@ -13,6 +13,11 @@ struct SDL_Surface;
 
 namespace eng {
 
+// A rectangle of drawable pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 class Settings;
 class AudioDevice;
 class HttpClient;
@@ -38,6 +43,16 @@ public:
     // Whether every frame is drawn (a window); headless runs draw only the frames they capture.
     virtual bool drawsFrames() const { return true; }
     virtual void present() = 0;
+    // Whether what the last present showed stays in the drawing target until drawn over, so a
+    // frame may draw only what changed (a window drawn in software, a headless image). A GPU
+    // swap chain keeps nothing.
+    virtual bool keepsFrame() const { return false; }
+    // Shows a frame that drew only these rectangles over the last one; the rest of the screen
+    // keeps what it showed. Where that cannot be shown in part, the whole frame is shown.
+    virtual void presentChanged(const std::vector<PixelRect>& changed) {
+        (void)changed;
+        present();
+    }
     // A frame that changed nothing on the screen ends here instead of in present(): the window
     // waits out the rest of the frame's time, so the loop keeps its rate without drawing.
     virtual void idle() {}
