@@ -120,11 +120,37 @@ def sun():
     save('backdrop/sun.svg', 120, 120, '\n'.join(body))
 
 
-# The pinwheel in its little pot on the window sill: (x of its stick, y of the sill's top, head
-# centre's height above the sill) in backdrop pixels. Its blades are a picture of their own that
-# turns about its middle while a child holds it.
+# The pinwheel stuck in a little sand bucket on the window sill: (x of its stick, y of the sill's
+# top, head centre's height above the sill) in backdrop pixels. Its blades are a picture of their
+# own that turns about its middle while a child holds it.
 PINWHEEL = (585, 734, 265)
 PINWHEEL_R = 64
+# The bucket is tall enough for its rim and handle to show over a toy standing on the table's
+# second mat (their tops reach about 80 px above the sill), so the pinwheel always stands on
+# something.
+PINWHEEL_BUCKET = (104, 100)  # width at the rim, height
+
+
+def pinwheel_stand_shapes(w, h):
+    """The stand in a picture w x h whose top middle is the head's centre and whose bottom is the
+    sill: a wooden stick from the head down into the bucket, the bucket with its handle."""
+    bw, bh = PINWHEEL_BUCKET
+    cx, top = w / 2.0, h - bh
+    out = [stroke('M%s %s Q%s %s %s %s' % (n(cx - bw / 2 + 10), n(top + 8), n(cx), n(top - 56),
+                                           n(cx + bw / 2 - 10), n(top + 8)),
+                  _muted(OUTLINE, 0.35), 6)]
+    stick = rr_d(cx - 8, 0, 16, h - bh + 24, 8)
+    out.append(path(stick, _muted(WOOD, 0.1)))
+    out.append(el('path', d=stick, fill='none', stroke=OUTLINE, stroke_width=4, opacity='0.45'))
+    body = ('M%s %s L%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %sZ'
+            % (n(cx - bw / 2 + 4), n(top + 10), n(cx + bw / 2 - 4), n(top + 10), n(cx + bw / 2 - 14), n(h - 10),
+               n(cx + bw / 2 - 15), n(h - 2), n(cx + bw / 2 - 24), n(h - 2), n(cx - bw / 2 + 24), n(h - 2),
+               n(cx - bw / 2 + 15), n(h - 2), n(cx - bw / 2 + 14), n(h - 10)))
+    out.append(_bg_shape(body, TEAL, 0.3))
+    out.append(path('M' + ' L'.join('%s %s' % (n(x), n(y)) for x, y in star_pts(cx, top + 52, 17, 8, 5)) + 'Z',
+                    _muted(WHITE, 0.1), opacity='0.85'))
+    out.append(_bg_shape(rr_d(cx - bw / 2, top, bw, 18, 9), YELLOW, 0.3))
+    return out
 
 
 def pinwheel():
@@ -138,12 +164,8 @@ def pinwheel():
     blades.append(_bg_shape(circ_d(c, c, 11), WHITE, 0.3))
     save('backdrop/pinwheel_blades.svg', 2 * c, 2 * c, '\n'.join(blades))
     x, sill, h = PINWHEEL
-    # The stand: a stick from the head's middle down into a small round pot on the sill.
-    w, ph = 90, 62
-    body = [_bg_shape(rr_d(w / 2 - 6, 0, 12, h - ph + 10, 6), SHELF, 0.35),
-            _bg_shape('M6 %d L%d %d L%d %d Q%d %d %d %d L20 %d Q12 %d 12 %dZ'
-                      % (h - ph, w - 6, h - ph, w - 12, h - 8, w - 12, h, w - 20, h, h, h, h - 8), TEAL, TOY_MUTE)]
-    save('backdrop/pinwheel_stand.svg', w, h, '\n'.join(body))
+    w = PINWHEEL_BUCKET[0] + 8
+    save('backdrop/pinwheel_stand.svg', w, h, '\n'.join(pinwheel_stand_shapes(w, h)))
 
 
 def backdrop_point(px, py):
