@@ -49,13 +49,33 @@ Vec3 FixedSkeletonUtilityEyeConstraint::restCenter() const {
     return eyes.empty() ? transform()->position() : worldOfLocal(0, centerPoint);
 }
 
+void FixedSkeletonUtilityEyeConstraint::lookAt(Vec3 world) {
+    targetPosition = world;
+    ahead = false;
+}
+
+bool FixedSkeletonUtilityEyeConstraint::eyesAtRest() const {
+    for (size_t i = 0; i < eyes.size(); ++i) {
+        if (!eyes[i]) continue;
+        Vec3 p = eyes[i]->transform()->localPosition();
+        if (p.x != origins[i].x || p.y != origins[i].y) return false;
+    }
+    return true;
+}
+
 void FixedSkeletonUtilityEyeConstraint::doUpdate(float dt) {
     if (origins.size() != eyes.size() || eyes.empty()) return;
-    if (target) targetPosition = target->transform()->position();
-    Vec3 goal = targetPosition - restCenter();
-    goal.z = 0;
-    float length = goal.length();
-    if (length > 1) goal = goal / length;
+    bool resting = ahead && !target;
+    // Looking ahead with every eye already in its rest place, riding on the face: nothing moves.
+    if (resting && eyesAtRest()) return;
+    Vec3 goal{0, 0, 0};
+    if (!resting) {
+        if (target) targetPosition = target->transform()->position();
+        goal = targetPosition - restCenter();
+        goal.z = 0;
+        float length = goal.length();
+        if (length > 1) goal = goal / length;
+    }
     float scale = std::fabs(transform()->lossyScale().x);
     float step = speed * dt;
     for (size_t i = 0; i < eyes.size(); ++i) {
@@ -66,7 +86,13 @@ void FixedSkeletonUtilityEyeConstraint::doUpdate(float dt) {
         Vec3 d = aim - at;
         d.z = 0;
         float distance = d.length();
-        t->setPosition(distance <= step || distance <= 0 ? Vec3{aim.x, aim.y, at.z} : at + d * (step / distance));
+        if (distance <= step || distance <= 0) {
+            // Arrived. Back at rest, the eye takes its rest place exactly, so that it stays there.
+            if (resting) t->setLocalPosition({origins[i].x, origins[i].y, t->localPosition().z});
+            else t->setPosition({aim.x, aim.y, at.z});
+        } else {
+            t->setPosition(at + d * (step / distance));
+        }
     }
 }
 

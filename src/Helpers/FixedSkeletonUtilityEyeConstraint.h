@@ -10,6 +10,10 @@ namespace Helpers {
 // moves from its rest place towards `targetPosition` (or `target`, when set) by at most `radius`,
 // at `speed`. The rest places are where the eyes are when the constraint is created; a target on
 // their centre puts them back there.
+//
+// `lookAhead` sends the eyes back to their rest places on the face wherever the face is when the
+// skeleton runs; until something is looked at again (`lookAt`) the constraint does nothing once
+// they are there. A `target` is always looked at.
 class FixedSkeletonUtilityEyeConstraint : public eng::SkeletonUtilityConstraint {
 public:
     TOYSHOP_COMPONENT(FixedSkeletonUtilityEyeConstraint)
@@ -24,6 +28,12 @@ public:
     // The world point at the centre of the eyes' rest places: looking there is looking ahead.
     eng::Vec3 restCenter() const;
 
+    // Looks at a world point (sets `targetPosition`).
+    void lookAt(eng::Vec3 world);
+    // Looks straight ahead: `targetPosition` is left as it was.
+    void lookAhead() { ahead = true; }
+    bool looksAhead() const { return ahead; }
+
     void awake() override;
     void onEnable() override;
     void onDisable() override;
@@ -31,9 +41,11 @@ public:
 
 private:
     eng::Vec3 worldOfLocal(size_t eye, eng::Vec3 local) const;
+    bool eyesAtRest() const;
 
     std::vector<eng::Vec3> origins;
     eng::Vec3 centerPoint{0, 0, 0};
+    bool ahead = false;
 };
 
 }  // namespace Helpers

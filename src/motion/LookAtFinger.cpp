@@ -17,9 +17,9 @@ void LookAtFinger::update() {
     eng::Camera* cam = eng::Camera::main();
     if (!down || !cam) {
         finger = -1;
-        eyes->targetPosition = eyes->restCenter();
+        eyes->lookAhead();
         return;
     }
     finger = down->fingerId;
-    eyes->targetPosition = cam->screenToWorldPoint({down->position.x, down->position.y, 0});
+    eyes->lookAt(cam->screenToWorldPoint({down->position.x, down->position.y, 0}));
 }

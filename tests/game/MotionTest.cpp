@@ -421,6 +421,29 @@ TEST(EyeConstraint, LookAtFingerFollowsATouchAndComesBackToRest) {
     EXPECT_EQ(f.root->getComponent<LookAtFinger>()->followedFinger(), -1);
 }
 
+TEST(EyeConstraint, EyesBackAtRestStayInTheirPlaceOnAMovingFace) {
+    Face f(1, true);
+    f.mw.tw.platform.push({RawPointerEvent::Kind::FingerDown, 7, 600, 0});
+    f.mw.tw.frames(10);
+    f.mw.tw.platform.push({RawPointerEvent::Kind::FingerUp, 7, 600, 0});
+    f.mw.tw.frames(20);
+    EXPECT_TRUE(f.eyes->looksAhead());
+    EXPECT_EQ(f.eye->transform()->localPosition(), (Vec3{1, 0, 0}));
+    // The face rises; the eyes, at rest, rise with it and keep their place on it every frame.
+    f.anim->state().setAnimation(0, "bob", false);
+    for (int i = 0; i < 40; ++i) {
+        f.mw.tw.frames(1);
+        Vec3 face = f.anim->boneWorldPosition(*f.anim->findBone("face"));
+        expectNear(f.bone(), face + Vec3{1, 0, 0}, 1e-5f);
+    }
+    EXPECT_GT(f.bone().y, 0.5f);
+    // A finger down again: the resting eyes wake up and look at it.
+    f.mw.tw.platform.push({RawPointerEvent::Kind::FingerDown, 7, 600, 0});
+    f.mw.tw.frames(2);
+    EXPECT_FALSE(f.eyes->looksAhead());
+    EXPECT_NE(f.eye->transform()->localPosition(), (Vec3{1, 0, 0}));
+}
+
 TEST(EyeConstraint, ABoneObjectNamingNoBoneIsLoggedOnceAndLeftAlone) {
     Face f;
     auto* follow = f.root->findChild("Face")->getComponent<SkeletonUtilityBone>();
