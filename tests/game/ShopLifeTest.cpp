@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/GameTestSetup.h"
+#include "game/MainSceneFixture.h"
 
 using eng::GameObject;
 using eng::Vec3;
@@ -14,26 +14,13 @@ using Kind = eng::RawPointerEvent::Kind;
 
 namespace {
 
-struct ShopLife : ::testing::Test {
-    TestWorld tw;
+struct ShopLife : MainSceneFixture {
     Game* game = nullptr;
 
     void SetUp() override {
-        startGameWorld(tw.world());
-        ASSERT_TRUE(buildMainScene(tw.world()));
+        MainSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         game = tw.world().findAny("Game")->getComponent<Game>();
-        tw.frames(1);
-    }
-    void TearDown() override { expectNoErrorsLogged(); }
-
-    GameObject* find(const std::string& path) {
-        GameObject* o = tw.world().findAny(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
-    void finger(Kind k, Vec3 world) {
-        Vec3 s = eng::Camera::main()->worldToScreenPoint(world);
-        tw.platform.push({k, 7, s.x, 1080 - s.y});
         tw.frames(1);
     }
     // Where the pupil is drawn now, against where it rests on the face it rides on.
@@ -78,7 +65,7 @@ TEST_F(ShopLife, TheScannerLooksAtTheFingerWhileItIsDownAndThenBackAhead) {
 
     // A finger on the register, up and to the right of the scanner: both eyes look that way.
     Vec3 keys = find("Game/Checkout/Register")->transform()->position();
-    finger(Kind::FingerDown, keys);
+    finger(Kind::FingerDown, 7, keys.xy());
     tw.seconds(0.3f);
     for (const char* bone : {"pupil-l", "pupil-r"}) {
         Vec3 d = pupilOffset(scanner, bone);
@@ -87,7 +74,7 @@ TEST_F(ShopLife, TheScannerLooksAtTheFingerWhileItIsDownAndThenBackAhead) {
         // At most the travel, in the scanner's scale.
         EXPECT_LE(d.length(), 0.055f * scanner->transform()->lossyScale().x + 1e-4f) << bone;
     }
-    finger(Kind::FingerUp, keys);
+    finger(Kind::FingerUp, 7, keys.xy());
     tw.seconds(0.3f);
     EXPECT_NEAR(pupilOffset(scanner, "pupil-l").length(), 0, 1e-4f);
 }
@@ -99,12 +86,12 @@ TEST_F(ShopLife, TheToysOnTheTableLookAtTheFingerToo) {
     GameObject* toys = find("Game/Table/Toys");
     ASSERT_GE(toys->childCount(), 3);
     // Below and left of every toy: they all look down to the left.
-    finger(Kind::FingerDown, {-8, -4.5f, 0});
+    finger(Kind::FingerDown, 7, {-8, -4.5f});
     tw.seconds(0.3f);
     for (auto& toy : toys->children()) {
         Vec3 d = pupilOffset(toy->child(0), "pupil-r");
         EXPECT_LT(d.x, 0) << toy->name();
         EXPECT_LT(d.y, 0) << toy->name();
     }
-    finger(Kind::FingerUp, {-8, -4.5f, 0});
+    finger(Kind::FingerUp, 7, {-8, -4.5f});
 }

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTestSetup.h"
-#include "TestWorld.h"
+#include "MainSceneFixture.h"
 #include "app/ObjectProbe.h"
 #include "Helpers/Parallax.h"
 #include "engine/physics/Collider2D.h"
@@ -28,29 +27,22 @@ using Kind = eng::RawPointerEvent::Kind;
 
 namespace {
 
-struct ShopToysTest : ::testing::Test {
-    TestWorld tw;
+struct ShopToysTest : MainSceneFixture {
     GameControllerCashRegister* rack = nullptr;
 
     void SetUp() override {
-        startGameWorld(tw.world());
-        ASSERT_TRUE(buildMainScene(tw.world()));
+        MainSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         tw.seconds(1.0f);
         rack = tw.world().findAny("Game/Rack")->getComponent<GameControllerCashRegister>();
         ASSERT_NE(rack, nullptr);
     }
-    void TearDown() override { expectNoErrorsLogged(); }
 
     GameObject* toy(const std::string& name) { return tw.world().findAny("ShelfToys/" + name); }
     TouchGameObject* target(const std::string& name) { return toy(name)->getComponent<TouchGameObject>(); }
     // The middle of a toy's picture, where a child presses it.
     Vec2 middle(const std::string& name) {
         return toy(name)->findChild("Picture")->transform()->position().xy();
-    }
-    void finger(Kind k, int64_t id, Vec2 at, int frames = 1) {
-        Vec3 s = eng::Camera::main()->worldToScreenPoint({at.x, at.y, 0});
-        tw.platform.push({k, id, s.x, 1080 - s.y});
-        tw.frames(frames);
     }
 };
 
@@ -122,27 +114,27 @@ TEST_F(ShopToysTest, ADraggedBallRidesInFrontAndHopsBackToItsPlace) {
 }
 
 TEST_F(ShopToysTest, AtTheCheckoutTheRegisterKeepsTouchesFromTheShelvesBehindIt) {
-    tw.world().findAny("Game")->getComponent<Game>()->selectGame(1);
+    find("Game")->getComponent<Game>()->selectGame(1);
     tw.seconds(1.0f);
     EXPECT_FALSE(toy("Teddy")->getComponent<eng::Collider2D>()->enabled());
     finger(Kind::FingerDown, 7, middle("Teddy"), 2);
     EXPECT_FALSE(target("Teddy")->isHeld());
     finger(Kind::FingerUp, 7, middle("Teddy"));
     // The sun in the window is never covered.
-    Vec2 sun = tw.world().findAny("Sun")->transform()->position().xy();
+    Vec2 sun = find("Sun")->transform()->position().xy();
     finger(Kind::FingerDown, 7, sun, 2);
-    EXPECT_TRUE(tw.world().findAny("Sun")->getComponent<TouchGameObject>()->isHeld());
+    EXPECT_TRUE(find("Sun")->getComponent<TouchGameObject>()->isHeld());
     EXPECT_TRUE(eng::AudioLog::played("sun_chime"));
     finger(Kind::FingerUp, 7, sun);
-    tw.world().findAny("Game")->getComponent<Game>()->selectGame(0);
+    find("Game")->getComponent<Game>()->selectGame(0);
     tw.seconds(0.5f);
     EXPECT_TRUE(toy("Teddy")->getComponent<eng::Collider2D>()->enabled());
 }
 
 TEST_F(ShopToysTest, AtTheTableThePlantOnTheSillNodsAndTheToysInFrontStayTheToys) {
-    tw.world().findAny("Game")->getComponent<Game>()->selectGame(2);
+    find("Game")->getComponent<Game>()->selectGame(2);
     tw.seconds(2.0f);
-    GameObject* plant = tw.world().findAny("Game/Table/Plant");
+    GameObject* plant = find("Game/Table/Plant");
     ASSERT_NE(plant, nullptr);
     Vec2 top = plant->transform()->position().xy() + Vec2{0, 0.6f};
     finger(Kind::FingerDown, 7, top, 15);
@@ -156,7 +148,7 @@ TEST_F(ShopToysTest, AtTheTableThePlantOnTheSillNodsAndTheToysInFrontStayTheToys
 // Held, the window's pinwheel spins faster every frame up to its top speed and whirrs; let go, the
 // whirr stops at once and the blades slow down to a standstill.
 TEST_F(ShopToysTest, ThePinwheelSpinsUpWhileHeldAndRunsDownWhenLetGo) {
-    GameObject* wheel = tw.world().findAny("Pinwheel");
+    GameObject* wheel = find("Pinwheel");
     ASSERT_NE(wheel, nullptr);
     auto* pinwheel = wheel->getComponent<Pinwheel>();
     auto* whirr = wheel->getComponent<eng::AudioSource>();
@@ -194,7 +186,7 @@ TEST_F(ShopToysTest, ThePinwheelSpinsUpWhileHeldAndRunsDownWhenLetGo) {
 }
 
 TEST_F(ShopToysTest, AGarmentHeldUpInFrontOfThePinwheelTakesTheTouch) {
-    GameObject* wheel = tw.world().findAny("Pinwheel");
+    GameObject* wheel = find("Pinwheel");
     Vec2 head = wheel->transform()->position().xy();
     GameObject* garment = rack->itemsParent->child(0);
     garment->transform()->setPosition({head.x, head.y, 0});
@@ -249,7 +241,7 @@ TEST_F(ShopToysTest, EveryToyMarkedForATapAnswersOneAndTheHoldToyAnswersAHold) {
 // A tap on the open sky in the window puffs every cloud of both drifting rows with a whoosh; the
 // sun in front of it and a garment held up over it take their own touches.
 TEST_F(ShopToysTest, ATapOnTheSkyPuffsTheCloudsAndWhatIsInFrontOfItWins) {
-    auto rows = {tw.world().findAny("CloudsNear"), tw.world().findAny("CloudsFar")};
+    auto rows = {find("CloudsNear"), find("CloudsFar")};
     auto tilesAt = [&](auto check) {
         for (GameObject* row : rows)
             for (auto& tile : row->getComponent<Helpers::Parallax>()->chain()) check(tile->transform()->localScale().x);
@@ -262,7 +254,7 @@ TEST_F(ShopToysTest, ATapOnTheSkyPuffsTheCloudsAndWhatIsInFrontOfItWins) {
     tilesAt([](float s) { EXPECT_NEAR(s, 1.0f, 1e-3f); });
 
     eng::AudioLog::clear();
-    Vec2 sun = tw.world().findAny("Sun")->transform()->position().xy();
+    Vec2 sun = find("Sun")->transform()->position().xy();
     finger(Kind::FingerDown, 7, sun, 4);
     finger(Kind::FingerUp, 7, sun, 2);
     EXPECT_TRUE(eng::AudioLog::played("sun_chime"));
@@ -280,8 +272,8 @@ TEST_F(ShopToysTest, ATapOnTheSkyPuffsTheCloudsAndWhatIsInFrontOfItWins) {
 // Nothing of a minigame lies under the sky's touch area, drawn or not, so the sky never takes a
 // touch from one: wherever the sky is the top thing under a finger, it is the only thing there.
 TEST_F(ShopToysTest, TheSkyTakesNoTouchFromAnyMinigame) {
-    Game* game = tw.world().findAny("Game")->getComponent<Game>();
-    GameObject* skyObject = tw.world().findAny("Sky/Glass");
+    Game* game = find("Game")->getComponent<Game>();
+    GameObject* skyObject = find("Sky/Glass");
     Vec2 centre = skyObject->transform()->position().xy();
     for (int minigame : {0, 1, 2}) {
         SCOPED_TRACE(minigame);
