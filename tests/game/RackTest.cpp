@@ -11,6 +11,7 @@
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
 #include "engine/scene/SceneLoader.h"
 #include "input/TouchHandler.h"
 #include "minigames/rack/Balloon.h"
@@ -390,4 +391,62 @@ TEST(RackMainScene, TheCartIsTheSameSizeAfterEveryLanding) {
     EXPECT_GT(picture->transform()->lossyScale().x, before * 1.01f);  // the pulse
     tw.seconds(1.0f);
     EXPECT_NEAR(picture->transform()->lossyScale().x, before, 1e-4);
+}
+
+// Once the fifth garment is in, the full cart rolls away to the right with the garments in it and
+// is wholly off screen before the checkout comes, on a wide screen as on a narrow one; the next
+// play finds it back in its place.
+TEST(RackMainScene, TheFullCartRollsOffToTheRightAndIsBackForTheNextPlay) {
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        eng::HeadlessPlatform::Options shape;
+        shape.width = w;
+        shape.height = h;
+        TestWorld tw(shape);
+        startGameWorld(tw.world());
+        ASSERT_TRUE(buildMainScene(tw.world()));
+        tw.seconds(1.0f);
+        auto* rack = tw.world().findAny("Game/Rack")->getComponent<Rack>();
+        ASSERT_NE(rack, nullptr);
+        GameObject* cart = rack->marketCar.get();
+        const Vec3 home = cart->transform()->localPosition();
+        auto push = [&](Kind k, Vec3 world) {
+            Vec3 s = eng::Camera::main()->worldToScreenPoint(world);
+            tw.platform.push({k, 7, s.x, static_cast<float>(h) - s.y});
+            tw.frames(1);
+        };
+        for (int i = 0; i < 5; ++i) {
+            GameObject* garment = nullptr;
+            for (auto& c : rack->itemsParent->children())
+                if (!c->destroyPending() && !c->getComponent<Clothes>()->isFalling()) garment = c.get();
+            ASSERT_NE(garment, nullptr);
+            push(Kind::FingerDown, garment->transform()->position());
+            push(Kind::FingerMove, cart->transform()->position());
+            push(Kind::FingerUp, cart->transform()->position());
+            tw.seconds(0.6f);
+        }
+        ASSERT_TRUE(rack->isGameOver);
+        tw.seconds(1.5f);  // the balloons are out; the cart still stands
+        EXPECT_EQ(cart->transform()->localPosition(), home);
+        tw.seconds(2.4f);
+        // Every picture of the cart, the garments in it included, is beyond the right edge.
+        float edge = eng::Camera::main()->screenToWorldPoint({static_cast<float>(w), 0, 0}).x;
+        std::vector<eng::Renderable*> parts;
+        cart->getComponentsInChildren(parts);
+        int garments = 0;
+        for (auto* part : parts) {
+            auto b = part->worldBounds();
+            if (!b) continue;
+            EXPECT_GE(b->x, edge) << part->gameObject()->path();
+            if (part->gameObject()->parent()->name() == "Pile") ++garments;
+        }
+        EXPECT_EQ(garments, 5);
+        EXPECT_EQ(Game::game, 0);  // still the rack's celebration
+        tw.seconds(2.1f);
+        ASSERT_EQ(Game::game, 1);
+        tw.world().findAny("Game")->getComponent<Game>()->goToMain();
+        tw.frames(2);
+        EXPECT_EQ(cart->transform()->localPosition(), home);
+        EXPECT_FLOAT_EQ(cart->transform()->localScale().x, 1.0f);
+    }
 }

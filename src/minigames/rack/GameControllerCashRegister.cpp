@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
+#include "input/TakeOutGameObject.h"
 #include "input/TouchHandler.h"
 #include "minigames/rack/Balloon.h"
 #include "minigames/rack/Clothes.h"
@@ -75,6 +76,13 @@ void GameControllerCashRegister::Init() {
     pileCount = 0;
     if (cartPile)
         for (auto& place : cartPile->children()) place->setActive(false);
+    if (marketCar) {
+        // Back from the last round's trip to the checkout.
+        if (!cartHome) cartHome = marketCar->transform()->localPosition();
+        eng::Tweens::of(*world()).kill(marketCar.get());
+        marketCar->transform()->setLocalPosition(*cartHome);
+        marketCar->transform()->setLocalScale({1, 1, 0});
+    }
     if (Model::MusicManager::instance) Model::MusicManager::instance->playDefaultTrack(0);
     if (handTuto) handTuto->setActive(false);
     startSequence("playTuto", &GameControllerCashRegister::playTuto);
@@ -236,8 +244,25 @@ Sequence GameControllerCashRegister::changeController() {
     startSequence("generateBallons", &GameControllerCashRegister::generateBallons);
     if (particleSystemConfetti) particleSystemConfetti->play();
     playThirdAudioClip(audioClipYei);
-    co_await eng::wait(4.5f);
+    co_await eng::wait(CART_LEAVES_AFTER);
+    rollCartAway();
+    co_await eng::wait(4.5f - CART_LEAVES_AFTER);
     selectNextMinigame();
+}
+
+void GameControllerCashRegister::rollCartAway() {
+    if (!marketCar) return;
+    auto x = TakeOutGameObject::rightX(marketCar.get());
+    if (!x) return;
+    playAudioClip(audioClipTransition);
+    auto& tweens = eng::Tweens::of(*world());
+    tweens.kill(marketCar.get());
+    marketCar->transform()->setLocalScale({1, 1, 0});
+    Ref<GameObject> cart = marketCar;
+    // Parked where the view's edge is when it gets there.
+    tweens.moveX(marketCar.get(), *x, CART_ROLL_SECONDS)->setEase(eng::Ease::InSine)->onComplete([cart] {
+        if (cart) TakeOutGameObject::Right(cart.get());
+    });
 }
 
 GameObject* GameControllerCashRegister::randomRackChild() const {

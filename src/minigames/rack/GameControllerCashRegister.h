@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "GameCommon.h"
@@ -26,6 +27,10 @@ public:
     // A garment in the cart's pile is shown at this scale of its rack picture, popping in.
     static constexpr float PILE_SCALE = 0.6f;
     static constexpr float PILE_POP_SECONDS = 0.4f;
+    // During the celebration the full cart rolls off to the right, on its way to the checkout:
+    // this long after the balloons start, taking this long.
+    static constexpr float CART_LEAVES_AFTER = 1.5f;
+    static constexpr float CART_ROLL_SECONDS = 1.4f;
     static std::array<int, 5> clotheSequence;
     static std::array<int, 5> clotheSequenceCopy;
     static void resetForTests();
@@ -82,6 +87,8 @@ public:
     void addToPile(int clotheID);
     int getPileCount() const { return pileCount; }
     eng::Sequence changeController();
+    // The full cart rolls out beyond the right edge of the view.
+    void rollCartAway();
     eng::Sequence playTuto();
     eng::Sequence randomItemAnimation();
     eng::Sequence generateBallons();
@@ -95,5 +102,6 @@ public:
 
 private:
     eng::GameObject* randomRackChild() const;
+    std::optional<eng::Vec3> cartHome;  // where the cart stands, back there at each start
     float playOn(const eng::Ref<eng::AudioSource>& source, std::shared_ptr<eng::AudioClip> clip);
 };
