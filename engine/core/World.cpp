@@ -396,10 +396,25 @@ void World::processDestroys() {
     reapSequences();
 }
 
-void World::paint() {
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onPaint();
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onPaintOverlay();
-    painted_ = true;
+void World::paint(const FrameRegion& region) {
+    region_ = region;
+    painted_ = !region.empty();
+    // Each rectangle is a whole pass over the layers, so rectangles that overlap paint the same.
+    for (const PixelRect& area : region.rects) {
+        for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onPaint(area);
+        for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onPaintOverlay(area);
+    }
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onFrameShown();
+}
+
+// Paints what changed against the frame on the screen (everything when `full`), and makes the
+// recorded frame the one the next compares against.
+void World::show(bool full, uint64_t hash) {
+    FrameDamage damage;
+    if (full) damage.all();
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->collectDamage(damage);
+    paint(damage.resolve());
+    shownHash_ = hash;
 }
 
 void World::redraw() {
@@ -407,12 +422,10 @@ void World::redraw() {
     currentWorld = this;
     drawing_ = true;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onRender();
-    paint();
-    drawing_ = false;
-    // What is on the screen now is this state; the next frame compares against it.
     FrameHash h;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->hashFrame(h);
-    shownHash_ = h.value();
+    show(true, h.value());
+    drawing_ = false;
     currentWorld = saved ? saved : this;
 }
 
@@ -444,12 +457,12 @@ void World::step(float dt, bool draw) {
     }
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onOverlay();
     painted_ = false;
+    region_ = {};
     if (drawing_) {
         FrameHash h;
         for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->hashFrame(h);
         if (repaint_ || h.value() != shownHash_) {
-            paint();
-            shownHash_ = h.value();
+            show(repaint_, h.value());
             repaint_ = false;
         }
     }

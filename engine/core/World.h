@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameDamage.h"
 #include "engine/core/FrameEvents.h"
 #include "engine/core/FrameHash.h"
 #include "engine/core/GameObject.h"
@@ -20,10 +21,13 @@ class World;
 // An engine subsystem living in the world (physics, tweens, rendering...). Each phase hook is
 // called once per frame in the order of the frame.
 //
-// Drawing comes in two steps. onRender records what the service would draw (nothing touches the
-// screen) and hashFrame adds that record to the frame's hash; only when the hash differs from the
-// frame on the screen are onPaint and then onPaintOverlay called to put it into pixels. A frame
-// that changes nothing costs the recording and no drawing at all.
+// Drawing comes in steps. onRender records what the service would draw (nothing touches the
+// screen) and hashFrame adds that record to the frame's hash. Only when the hash differs from the
+// frame on the screen does collectDamage say which pixels changed against that frame (or that all
+// did); then, for each rectangle of the changed region, every service's onPaint and then every
+// service's onPaintOverlay paint what meets the rectangle, clipped to it, and onFrameShown tells
+// each service that its record is now the frame on the screen. A frame that changes nothing costs
+// the recording and no drawing at all; one that changes a little paints that little.
 class WorldService {
 public:
     virtual ~WorldService() = default;
@@ -34,8 +38,10 @@ public:
     virtual void onRender() {}
     virtual void onOverlay() {}
     virtual void hashFrame(FrameHash& /*h*/) {}
-    virtual void onPaint() {}
-    virtual void onPaintOverlay() {}
+    virtual void collectDamage(FrameDamage& /*d*/) {}
+    virtual void onPaint(const PixelRect& /*area*/) {}
+    virtual void onPaintOverlay(const PixelRect& /*area*/) {}
+    virtual void onFrameShown() {}
     virtual void onEndOfFrame() {}
     virtual void onSceneCleared() {}
 };
@@ -112,11 +118,13 @@ public:
     bool drawingFrame() const { return drawing_; }
     // Whether the last frame was drawn: it showed something the frame before did not.
     bool painted() const { return painted_; }
+    // What the last frame painted: the whole screen or some rectangles; empty when nothing.
+    const FrameRegion& paintedRegion() const { return region_; }
     // The next frame is drawn whatever it holds (the window was uncovered, resized, or pictures
     // that were being prepared have arrived).
     void invalidate() { repaint_ = true; }
-    // Records and draws the current state now, outside the frame (a screenshot); the full-screen
-    // pictures are those of the last frame.
+    // Records and draws the whole of the current state now, outside the frame (a screenshot); the
+    // full-screen pictures are those of the last frame.
     void redraw();
 
     // Services. The program registers them once at start, in the order their phases run
@@ -182,7 +190,8 @@ private:
     void teardown(GameObject* obj);
     void teardownComponent(Component* c);
     void wake(GameObject* obj);
-    void paint();
+    void paint(const FrameRegion& region);
+    void show(bool full, uint64_t hash);
 
     Platform* platform_;
     World* previous_;
@@ -208,6 +217,7 @@ private:
     bool wasDrawing_ = false;
     bool repaint_ = true;
     uint64_t shownHash_ = 0;
+    FrameRegion region_;
 };
 
 }  // namespace eng

@@ -29,8 +29,10 @@ bool Engine::frame() {
     float dt = platform_.frameDelta();
     platform_.audio().advance(dt);
     world_.step(dt, platform_.drawsFrames());
-    if (world_.painted()) platform_.present();
-    else platform_.idle();
+    const FrameRegion& painted = world_.paintedRegion();
+    if (painted.empty()) platform_.idle();
+    else if (painted.all) platform_.present();
+    else platform_.presentChanged(painted.rects);
     if (platform_.quitRequested()) quit_ = true;
     return !quit_;
 }

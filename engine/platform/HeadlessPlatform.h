@@ -31,6 +31,9 @@ public:
     SDL_Renderer* renderer() override;
     bool drawsFrames() const override { return opt_.render && drawing_; }
     void present() override {}
+    // The image keeps what was drawn into it; a partly drawn frame needs nothing more to show.
+    bool keepsFrame() const override { return renderer_ != nullptr; }
+    void presentChanged(const std::vector<PixelRect>& changed) override { (void)changed; }
     void prepareCapture() override;
     std::string deviceLanguage() const override { return opt_.language; }
     const std::string& dataDir() const override { return opt_.dataDir; }

@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "engine/core/FrameEvents.h"
+#include "engine/core/PixelRect.h"
 #include "engine/platform/Config.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace eng {
-
-// A rectangle of drawable pixels.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
 
 class Settings;
 class AudioDevice;

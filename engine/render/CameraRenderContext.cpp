@@ -163,3 +163,114 @@ void CameraRenderContext::drawText(const std::shared_ptr<Font>& font, const std:
 }
 
 }  // namespace eng
+
+namespace eng {
+
+// Mirrors drawTexture: the same choice of copy, the same rounding.
+CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Vec2 pivot, float w, float h,
+                                                                     float degrees, SDL_RendererFlip flip, int tw,
+                                                                     int th) const {
+    Footprint f;
+    f.textureWidth = tw;
+    f.textureHeight = th;
+    const SDL_Rect& v = clip_;
+    const PixelRect viewport{v.x, v.y, v.w, v.h};
+    if (degrees == 0 && flip == SDL_FLIP_NONE) {
+        if (std::abs(tw - w) < std::max(1.0f, w * 0.01f) && std::abs(th - h) < std::max(1.0f, h * 0.01f)) {
+            f.dst = {static_cast<int>(std::lround(at.x - pivot.x * tw)),
+                     static_cast<int>(std::lround(at.y - (1 - pivot.y) * th)), tw, th};
+            f.box = f.dst.intersect(viewport);
+            f.pixelForPixel = true;
+            return f;
+        }
+        float x = at.x - pivot.x * w, y = at.y - (1 - pivot.y) * h;
+        f.box = PixelRect::around(x, y, x + w, y + h, 2).intersect(viewport);
+        f.whole = true;
+        return f;
+    }
+    // Turned clockwise on the screen by -degrees about the pivot, as SDL turns it.
+    float a = -degrees * DEG2RAD, c = std::cos(a), s = std::sin(a);
+    float x0 = -pivot.x * w, y0 = -(1 - pivot.y) * h;
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (float dx : {x0, x0 + w})
+        for (float dy : {y0, y0 + h}) {
+            float x = at.x + dx * c - dy * s, y = at.y + dx * s + dy * c;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    f.box = PixelRect::around(minX, minY, maxX, maxY, 3).intersect(viewport);
+    return f;
+}
+
+std::optional<CameraRenderContext::Footprint> CameraRenderContext::spriteFootprint(Sprite& sprite, Vec3 position,
+                                                                                   float degrees, Vec2 scale,
+                                                                                   Color tint, bool flipX, bool flipY) {
+    if (tint.a <= 0 || toSdl(tint).a == 0) return std::nullopt;
+    float w = sprite.worldWidth() * scale.x * ppu_;
+    float h = sprite.worldHeight() * scale.y * ppu_;
+    if (w == 0 || h == 0) return std::nullopt;
+    bool fx = (w < 0) != flipX, fy = (h < 0) != flipY;
+    w = std::abs(w);
+    h = std::abs(h);
+    Vec2 at = worldToPixel(position);
+    if (outside(at, w, h)) return std::nullopt;
+    SDL_Texture* tex = SpriteRaster::texture(sprite, renderer_, w, h);
+    if (!tex) return std::nullopt;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    Vec2 pivot = sprite.pivot;
+    if (fx) pivot.x = 1 - pivot.x;
+    if (fy) pivot.y = 1 - pivot.y;
+    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    Footprint f = textureFootprint(at, pivot, w, h, degrees, static_cast<SDL_RendererFlip>(flip), tw, th);
+    f.texture = tex;
+    if (f.box.empty()) return std::nullopt;
+    return f;
+}
+
+std::optional<CameraRenderContext::Footprint> CameraRenderContext::rectFootprint(Vec3 centre, Vec2 size,
+                                                                                 float degrees, Color color) const {
+    if (toSdl(color).a == 0) return std::nullopt;
+    Vec2 at = worldToPixel(centre);
+    float hw = std::abs(size.x) * ppu_ * 0.5f, hh = std::abs(size.y) * ppu_ * 0.5f;
+    if (outside(at, hw, hh)) return std::nullopt;
+    float s = std::sin(degrees * DEG2RAD), co = std::cos(degrees * DEG2RAD);
+    float bw = hw * std::abs(co) + hh * std::abs(s), bh = hw * std::abs(s) + hh * std::abs(co);
+    Footprint f;
+    f.box = PixelRect::around(at.x - bw, at.y - bh, at.x + bw, at.y + bh, 2).intersect({clip_.x, clip_.y, clip_.w, clip_.h});
+    if (f.box.empty()) return std::nullopt;
+    return f;
+}
+
+std::optional<CameraRenderContext::Footprint> CameraRenderContext::circleFootprint(Vec3 centre, float radius,
+                                                                                   Color color) const {
+    float r = std::abs(radius) * ppu_;
+    if (toSdl(color).a == 0 || r <= 0) return std::nullopt;
+    Vec2 at = worldToPixel(centre);
+    if (outside(at, r, r)) return std::nullopt;
+    Footprint f;
+    f.box = PixelRect::around(at.x - r, at.y - r, at.x + r, at.y + r, 2).intersect({clip_.x, clip_.y, clip_.w, clip_.h});
+    if (f.box.empty()) return std::nullopt;
+    return f;
+}
+
+std::optional<CameraRenderContext::Footprint> CameraRenderContext::textFootprint(const std::shared_ptr<Font>& font,
+                                                                                 const std::string& text,
+                                                                                 Vec3 position, float size,
+                                                                                 Color color, float degrees) {
+    if (color.a <= 0 || toSdl({1, 1, 1, color.a}).a == 0) return std::nullopt;
+    std::string file = font && !font->file.empty() ? font->file : TextRenderer::defaultFontFile();
+    const TextRenderer::Texture* t = text_.text(renderer_, file, text, size * ppu_, color, frame_);
+    if (!t) return std::nullopt;
+    Vec2 at = worldToPixel(position);
+    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    if (outside(at, w, h)) return std::nullopt;
+    Footprint f = textureFootprint(at, {0.5f, 0.5f}, w, h, degrees, SDL_FLIP_NONE, t->width, t->height);
+    f.texture = t->texture.get();
+    if (f.box.empty()) return std::nullopt;
+    return f;
+}
+
+}  // namespace eng

@@ -1,7 +1,11 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/FrameHash.h"
+#include "engine/core/PixelRect.h"
 #include "engine/render/Renderable.h"
 
 namespace eng {
@@ -33,7 +37,30 @@ public:
     void drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees, Color tint,
                      SDL_RendererFlip flip, bool opaque = false);
 
+    // Where a draw would put pixels, worked out the way the draw itself goes, without drawing:
+    // every pixel it may touch (within the viewport), whether it must be painted whole rather than
+    // cut by a clip (a scaled copy, whose pixels shift when the software renderer cuts it), and the
+    // texture it would draw. None when the draw puts nothing on the screen. Finding the texture
+    // may rasterise the picture or the text, as its draw would.
+    struct Footprint {
+        PixelRect box;
+        bool whole = false;
+        bool pixelForPixel = false;  // an upright copy at the texture's size, to `dst` (uncut)
+        PixelRect dst;
+        const void* texture = nullptr;
+        int textureWidth = 0, textureHeight = 0;
+    };
+    std::optional<Footprint> spriteFootprint(Sprite& sprite, Vec3 position, float degrees, Vec2 scale, Color tint,
+                                             bool flipX, bool flipY);
+    std::optional<Footprint> rectFootprint(Vec3 centre, Vec2 size, float degrees, Color color) const;
+    std::optional<Footprint> circleFootprint(Vec3 centre, float radius, Color color) const;
+    std::optional<Footprint> textFootprint(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position,
+                                           float size, Color color, float degrees);
+
 private:
+    // The footprint of drawTexture's copy of a tw x th texture.
+    Footprint textureFootprint(Vec2 at, Vec2 pivot, float w, float h, float degrees, SDL_RendererFlip flip, int tw,
+                               int th) const;
     bool outside(Vec2 at, float w, float h) const;
     void fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
 

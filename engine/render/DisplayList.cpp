@@ -4,10 +4,21 @@
 
 namespace eng {
 
-void DisplayList::hash(FrameHash& h) const {
-    h.add(calls_.size());
-    for (const Call& c : calls_) {
-        h.add(c.kind);
+void DisplayList::add(Call c) {
+    FrameHash h;
+    h.add(c.kind);
+    const CameraRenderContext::Footprint& f = c.footprint;
+    h.add(f.texture);
+    h.add(f.textureWidth);
+    h.add(f.textureHeight);
+    h.add(f.box);
+    if (f.pixelForPixel) {
+        // Copied pixel for pixel: where it lands, the texture and the tint bytes are all that
+        // count, so a picture drifting by less than a pixel keeps its pixels.
+        h.add(f.dst);
+        h.add(toSdl(c.kind == Call::Kind::Text ? Color{1, 1, 1, c.color.a} : c.color));
+        if (c.sprite) h.add(c.sprite->opaque);
+    } else {
         h.add(c.sprite.get());
         h.add(c.font.get());
         h.add(c.text);
@@ -17,44 +28,78 @@ void DisplayList::hash(FrameHash& h) const {
         h.add(c.color);
         h.add(c.flipX);
         h.add(c.flipY);
-        // A picture that was unreadable is drawn as nothing; one that changes its file redraws.
         if (c.sprite) {
             h.add(c.sprite->pivot);
             h.add(c.sprite->width);
             h.add(c.sprite->height);
         }
     }
+    drawn_.push_back({h.value(), f.box});
+    calls_.push_back(std::move(c));
 }
 
-void DisplayList::replay(RenderContext& ctx) const {
-    for (const Call& c : calls_) {
-        switch (c.kind) {
-            case Call::Kind::Sprite: ctx.drawSprite(c.sprite, c.position, c.degrees, c.size, c.color, c.flipX, c.flipY); break;
-            case Call::Kind::Rect: ctx.drawRect(c.position, c.size, c.degrees, c.color); break;
-            case Call::Kind::Circle: ctx.drawCircle(c.position, c.size.x, c.color); break;
-            case Call::Kind::Text: ctx.drawText(c.font, c.text, c.position, c.size.x, c.color, c.degrees); break;
-        }
+void DisplayList::hash(FrameHash& h) const {
+    h.add(drawn_.size());
+    for (const DrawnBox& d : drawn_) h.add(d.key);
+}
+
+namespace {
+void replayCall(RenderContext& ctx, const DisplayList::Call& c) {
+    switch (c.kind) {
+        case DisplayList::Call::Kind::Sprite: ctx.drawSprite(c.sprite, c.position, c.degrees, c.size, c.color, c.flipX, c.flipY); break;
+        case DisplayList::Call::Kind::Rect: ctx.drawRect(c.position, c.size, c.degrees, c.color); break;
+        case DisplayList::Call::Kind::Circle: ctx.drawCircle(c.position, c.size.x, c.color); break;
+        case DisplayList::Call::Kind::Text: ctx.drawText(c.font, c.text, c.position, c.size.x, c.color, c.degrees); break;
     }
+}
+}  // namespace
+
+void DisplayList::replay(RenderContext& ctx) const {
+    for (const Call& c : calls_) replayCall(ctx, c);
+}
+
+void DisplayList::replay(RenderContext& ctx, const PixelRect& area) const {
+    for (const Call& c : calls_)
+        if (c.footprint.box.meets(area)) replayCall(ctx, c);
+}
+
+void DisplayList::keepWhole(FrameDamage& d) const {
+    for (const Call& c : calls_)
+        if (c.footprint.whole) d.keepWhole(c.footprint.box);
+}
+
+bool DisplayList::texturesCurrent() const {
+    for (const Call& c : calls_)
+        if (c.sprite && c.sprite->texture.get() != c.footprint.texture) return false;
+    return true;
 }
 
 void RecordingContext::drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3 position, float degrees, Vec2 scale,
                                   Color tint, bool flipX, bool flipY) {
     if (!sprite || tint.a <= 0) return;
-    list_.add({DisplayList::Call::Kind::Sprite, sprite, nullptr, {}, position, degrees, scale, tint, flipX, flipY});
+    auto f = camera_.spriteFootprint(*sprite, position, degrees, scale, tint, flipX, flipY);
+    if (!f) return;
+    list_.add({DisplayList::Call::Kind::Sprite, sprite, nullptr, {}, position, degrees, scale, tint, flipX, flipY, *f});
 }
 
 void RecordingContext::drawRect(Vec3 centre, Vec2 size, float degrees, Color color) {
-    list_.add({DisplayList::Call::Kind::Rect, nullptr, nullptr, {}, centre, degrees, size, color});
+    auto f = camera_.rectFootprint(centre, size, degrees, color);
+    if (!f) return;
+    list_.add({DisplayList::Call::Kind::Rect, nullptr, nullptr, {}, centre, degrees, size, color, false, false, *f});
 }
 
 void RecordingContext::drawCircle(Vec3 centre, float radius, Color color) {
-    list_.add({DisplayList::Call::Kind::Circle, nullptr, nullptr, {}, centre, 0, {radius, 0}, color});
+    auto f = camera_.circleFootprint(centre, radius, color);
+    if (!f) return;
+    list_.add({DisplayList::Call::Kind::Circle, nullptr, nullptr, {}, centre, 0, {radius, 0}, color, false, false, *f});
 }
 
 void RecordingContext::drawText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position, float size,
                                 Color color, float degrees) {
     if (color.a <= 0) return;
-    list_.add({DisplayList::Call::Kind::Text, nullptr, font, text, position, degrees, {size, 0}, color});
+    auto f = camera_.textFootprint(font, text, position, size, color, degrees);
+    if (!f) return;
+    list_.add({DisplayList::Call::Kind::Text, nullptr, font, text, position, degrees, {size, 0}, color, false, false, *f});
 }
 
 }  // namespace eng

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameDamage.h"
 #include "engine/core/FrameHash.h"
 #include "engine/render/CameraRenderContext.h"
 
 namespace eng {
 
 // What one camera draws in a frame, as the primitive calls the renderables made, so the frame can
-// be compared with the one on screen before any pixel is touched, and drawn again on demand.
+// be compared with the one on screen before any pixel is touched, and drawn again on demand, all
+// of it or the part in a rectangle. Each call carries where it puts pixels and a key of everything
+// that decides them; calls that put nothing on the screen are not kept.
 class DisplayList {
 public:
     struct Call {
@@ -22,16 +25,29 @@ public:
         Vec2 size;  // sprite scale, rectangle size, circle radius in x, text size in x
         Color color;
         bool flipX = false, flipY = false;
+        CameraRenderContext::Footprint footprint;
     };
 
-    void clear() { calls_.clear(); }
-    void add(Call c) { calls_.push_back(std::move(c)); }
+    void clear() {
+        calls_.clear();
+        drawn_.clear();
+    }
+    void add(Call c);
     const std::vector<Call>& calls() const { return calls_; }
+    // The key and box of each call, in drawing order.
+    const std::vector<DrawnBox>& drawn() const { return drawn_; }
     void hash(FrameHash& h) const;
     void replay(RenderContext& ctx) const;
+    // Only the calls that put pixels in `area`.
+    void replay(RenderContext& ctx, const PixelRect& area) const;
+    // The calls that must be painted whole, and whether every picture still has the texture it
+    // was recorded with (a later draw of the same picture at a larger size may rasterise it again).
+    void keepWhole(FrameDamage& d) const;
+    bool texturesCurrent() const;
 
 private:
     std::vector<Call> calls_;
+    std::vector<DrawnBox> drawn_;
 };
 
 // A render context that draws nothing: it takes the camera's pixel conversions from the real

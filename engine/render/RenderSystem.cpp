@@ -85,15 +85,18 @@ std::vector<Camera*> RenderSystem::cameraOrder() const {
 }
 
 // Where no camera clears, the window would show whatever the last frame left: paint it black.
-void RenderSystem::clearUncovered(SDL_Renderer* r) const {
+void RenderSystem::clearUncovered(SDL_Renderer* r, const PixelRect& area) const {
     for (size_t i = 0; i < recordedCount_; ++i) {
         const CameraFrame& c = recorded_[i];
         Rect v = c.viewport;
         if (c.clearBackground && c.backgroundColor.a >= 1 && v.x <= 0 && v.y <= 0 && v.x + v.w >= 1 && v.y + v.h >= 1)
             return;
     }
+    SDL_Rect rect{area.x, area.y, area.w, area.h};
+    SDL_RenderSetClipRect(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    SDL_RenderFillRect(r, &rect);
 }
 
 void RenderSystem::onRender() {
@@ -112,6 +115,12 @@ void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<
     out.backgroundColor = cam.backgroundColor;
     out.viewport = cam.viewport;
     out.list.clear();
+    FrameHash view;
+    out.view->hashView(view);
+    view.add(out.clearBackground);
+    view.add(out.backgroundColor);
+    view.add(out.viewport);
+    out.viewKey = view.value();
     SDL_Rect clip = out.view->viewportPixels();
     if (clip.w <= 0 || clip.h <= 0) return;
     RecordingContext rec(*out.view, out.list);
@@ -129,33 +138,79 @@ void RenderSystem::hashFrame(FrameHash& h) {
     h.add(recordedCount_);
     for (size_t i = 0; i < recordedCount_; ++i) {
         const CameraFrame& c = recorded_[i];
-        c.view->hashView(h);
-        h.add(c.clearBackground);
-        h.add(c.backgroundColor);
-        h.add(c.viewport);
+        h.add(c.viewKey);
         c.list.hash(h);
     }
-    auto& queued = overlays();
+    h.add(overlayKey());
+}
+
+uint64_t RenderSystem::overlayKey() {
+    FrameHash h;
+    auto& queued = sortedOverlays();
     h.add(queued.size());
     for (auto& f : queued) {
         h.add(f.texture.get());
         h.add(f.color);
         h.add(f.depth);
     }
+    return h.value();
 }
 
-void RenderSystem::onPaint() {
+void RenderSystem::collectDamage(FrameDamage& d) {
+    Platform* p = world_.platform();
+    SDL_Renderer* r = renderer();
+    if (!p || !r) return;
+    int w = p->screenWidth(), h = p->screenHeight();
+    d.setScreen(w, h);
+    // Nothing to paint over: a target that forgets its frames, a new size, a first frame.
+    if (!p->keepsFrame() || w != shownWidth_ || h != shownHeight_ || shown_.size() != recordedCount_ ||
+        overlayKey() != shownOverlays_)
+        d.all();
+    // A full-screen picture stretched to the screen cannot be painted in part.
+    for (auto& f : overlays()) {
+        if (!f.texture || d.isAll()) continue;
+        SDL_Texture* tex = SpriteRaster::texture(*f.texture, r, static_cast<float>(w), static_cast<float>(h));
+        int tw = 0, th = 0;
+        if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (tex && (tw != w || th != h)) d.all();
+    }
+    for (size_t i = 0; i < recordedCount_ && !d.isAll(); ++i) {
+        const CameraFrame& c = recorded_[i];
+        if (c.viewKey != shown_[i].viewKey || !c.list.texturesCurrent()) {
+            d.all();
+            break;
+        }
+        d.compare(shown_[i].calls, c.list.drawn());
+        c.list.keepWhole(d);
+    }
+}
+
+void RenderSystem::onFrameShown() {
+    Platform* p = world_.platform();
+    shown_.resize(recordedCount_);
+    for (size_t i = 0; i < recordedCount_; ++i) {
+        shown_[i].viewKey = recorded_[i].viewKey;
+        shown_[i].calls = recorded_[i].list.drawn();
+    }
+    shownOverlays_ = overlayKey();
+    shownWidth_ = p ? p->screenWidth() : -1;
+    shownHeight_ = p ? p->screenHeight() : -1;
+}
+
+void RenderSystem::onPaint(const PixelRect& area) {
     SDL_Renderer* r = renderer();
     if (!r) return;
-    clearUncovered(r);
-    for (size_t i = 0; i < recordedCount_; ++i) paintCamera(r, recorded_[i]);
+    clearUncovered(r, area);
+    for (size_t i = 0; i < recordedCount_; ++i) paintCamera(r, recorded_[i], area);
     SDL_RenderSetClipRect(r, nullptr);
     paintedFrame_ = world_.frameCount();
 }
 
-void RenderSystem::paintCamera(SDL_Renderer* r, CameraFrame& f) {
-    SDL_Rect clip = f.view->viewportPixels();
-    if (clip.w <= 0 || clip.h <= 0) return;
+void RenderSystem::paintCamera(SDL_Renderer* r, CameraFrame& f, const PixelRect& area) {
+    SDL_Rect v = f.view->viewportPixels();
+    PixelRect part = PixelRect{v.x, v.y, v.w, v.h}.intersect(area);
+    if (part.empty()) return;
+    SDL_Rect clip{part.x, part.y, part.w, part.h};
     SDL_RenderSetClipRect(r, &clip);
     if (f.clearBackground) {
         SDL_Color bg = toSdl(f.backgroundColor);
@@ -163,7 +218,7 @@ void RenderSystem::paintCamera(SDL_Renderer* r, CameraFrame& f) {
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderFillRect(r, &clip);
     }
-    f.list.replay(*f.view);
+    f.list.replay(*f.view, part);
 }
 
 std::vector<RenderSystem::FullScreen>& RenderSystem::overlays() {
@@ -174,17 +229,24 @@ std::vector<RenderSystem::FullScreen>& RenderSystem::overlays() {
     return overlay_;
 }
 
+std::vector<RenderSystem::FullScreen>& RenderSystem::sortedOverlays() {
+    auto& queued = overlays();
+    std::stable_sort(queued.begin(), queued.end(), [](const FullScreen& a, const FullScreen& b) { return a.depth > b.depth; });
+    return queued;
+}
+
 void RenderSystem::drawFullScreen(std::shared_ptr<Sprite> texture, Color color, float depth) {
     overlays().push_back({std::move(texture), color, depth});
 }
 
-void RenderSystem::onPaintOverlay() {
+void RenderSystem::onPaintOverlay(const PixelRect& area) {
     SDL_Renderer* r = renderer();
-    auto& queued = overlays();
+    auto& queued = sortedOverlays();
     if (!r || queued.empty()) return;
-    std::stable_sort(queued.begin(), queued.end(), [](const FullScreen& a, const FullScreen& b) { return a.depth > b.depth; });
-    SDL_RenderSetClipRect(r, nullptr);
+    SDL_Rect clip{area.x, area.y, area.w, area.h};
+    SDL_RenderSetClipRect(r, &clip);
     for (auto& f : queued) drawOverlay(r, f);
+    SDL_RenderSetClipRect(r, nullptr);
 }
 
 void RenderSystem::drawOverlay(SDL_Renderer* r, const FullScreen& f) const {

@@ -20,8 +20,11 @@ struct Sprite;
 // active renderables on its layers, sorted by sorting layer, order in the layer, then creation;
 // after the components' drawing passes it lays the queued full-screen pictures over all of it.
 // The render phase only records what each camera would draw (a display list per camera); the
-// world compares the frame's hash with the one on screen and paints only a frame that differs.
-// With no renderer (headless without capture) it keeps its lists but records nothing.
+// world compares the frame's hash with the one on screen and paints only a frame that differs,
+// and of it only what changed: each call that moved, came, went, changed or changed places in the
+// order damages its old and new box, a camera that moved or changed its background damages
+// everything, and so does any change of the full-screen pictures. With no renderer (headless
+// without capture) it keeps its lists but records nothing.
 class RenderSystem : public WorldService {
 public:
     explicit RenderSystem(World& world);
@@ -31,8 +34,10 @@ public:
 
     void onRender() override;
     void hashFrame(FrameHash& h) override;
-    void onPaint() override;
-    void onPaintOverlay() override;
+    void collectDamage(FrameDamage& d) override;
+    void onPaint(const PixelRect& area) override;
+    void onPaintOverlay(const PixelRect& area) override;
+    void onFrameShown() override;
     void onEndOfFrame() override;
 
     // Immediate-mode drawing from onDrawPass: a picture (or, with none, a plain colour) stretched
@@ -63,14 +68,23 @@ private:
         Color backgroundColor;
         Rect viewport;
         DisplayList list;
+        uint64_t viewKey = 0;  // everything of the camera that changes every pixel it draws
+    };
+    // A camera's part of the frame on the screen.
+    struct ShownCamera {
+        uint64_t viewKey = 0;
+        std::vector<DrawnBox> calls;
     };
     SDL_Renderer* renderer() const;
-    void clearUncovered(SDL_Renderer* r) const;
+    void clearUncovered(SDL_Renderer* r, const PixelRect& area) const;
     void record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out);
-    void paintCamera(SDL_Renderer* r, CameraFrame& f);
+    void paintCamera(SDL_Renderer* r, CameraFrame& f, const PixelRect& area);
+    uint64_t overlayKey();
     void drawOverlay(SDL_Renderer* r, const FullScreen& f) const;
     // The full-screen pictures queued during this frame; those of an earlier frame are dropped.
     std::vector<FullScreen>& overlays();
+    // The same, back to front (higher depth first).
+    std::vector<FullScreen>& sortedOverlays();
 
     World& world_;
     std::vector<Renderable*> renderables_;
@@ -80,6 +94,10 @@ private:
     std::vector<CameraFrame> recorded_;
     size_t recordedCount_ = 0;
     long paintedFrame_ = -1;
+    // The frame on the screen, as the damage pass compares against it.
+    std::vector<ShownCamera> shown_;
+    uint64_t shownOverlays_ = 0;
+    int shownWidth_ = -1, shownHeight_ = -1;
     TextRenderer text_;
 };
 

@@ -79,13 +79,19 @@ void SdlUiPainter::clear() {
 }
 
 void SdlUiPainter::begin(SDL_Renderer* renderer, int screenHeight) {
+    target(renderer, screenHeight);
+    ++frame_;
+}
+
+void SdlUiPainter::target(SDL_Renderer* renderer, int screenHeight) {
     uint64_t id = RendererTextures::idOf(renderer);
     if (id != rendererId_) lines_.clear();
     rendererId_ = id;
     renderer_ = renderer;
     screenHeight_ = static_cast<float>(screenHeight);
-    ++frame_;
 }
+
+void SdlUiPainter::setBounds(const std::optional<PixelRect>& bounds) { bounds_ = bounds; }
 
 void SdlUiPainter::dropStale() {
     std::erase_if(lines_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > STALE_FRAMES; });
@@ -120,20 +126,91 @@ void SdlUiPainter::quad(SDL_Texture* texture, const Affine2& toScreen, const Rec
 }
 
 // Whole pixels: a pixel is drawn when its centre lies inside the clip.
+PixelRect SdlUiPainter::clipPixels(const Rect& screen) const {
+    int x0 = static_cast<int>(std::lround(screen.x)), x1 = static_cast<int>(std::lround(screen.x + screen.w));
+    float top = screenHeight_ - (screen.y + screen.h);
+    int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(top + screen.h));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void SdlUiPainter::setClipRect(const std::optional<Rect>& screen) {
     if (!renderer_) return;
     if (!screen) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (!bounds_) SDL_RenderSetClipRect(renderer_, nullptr);
+        else applyClip(*bounds_);
         return;
     }
-    int x0 = static_cast<int>(std::lround(screen->x)), x1 = static_cast<int>(std::lround(screen->x + screen->w));
-    float top = screenHeight_ - (screen->y + screen->h);
-    int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(top + screen->h));
+    PixelRect clip = clipPixels(*screen);
+    applyClip(bounds_ ? clip.intersect(*bounds_) : clip);
+}
+
+void SdlUiPainter::applyClip(const PixelRect& clip) {
     // SDL reads an empty rectangle as no clip at all; a clip that holds nothing keeps one pixel
     // off the screen instead.
-    SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    if (x1 <= x0 || y1 <= y0) r = {-2, -2, 1, 1};
+    SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
+    if (clip.empty()) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// The quad's corners as quad() places them; an upright textured one is drawn by SDL's software
+// renderer as a scaled copy.
+SdlUiPainter::Footprint SdlUiPainter::quadFootprint(const Affine2& toScreen, const Rect& rect, bool textured) const {
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (float u : {0.0f, 1.0f})
+        for (float t : {0.0f, 1.0f}) {
+            Vec2 p = toScreen.apply({rect.x + rect.w * u, rect.y + rect.h * t});
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, screenHeight_ - p.y);
+            maxY = std::max(maxY, screenHeight_ - p.y);
+        }
+    constexpr float FLAT = 1e-6f;
+    bool upright = (std::fabs(toScreen.b) < FLAT && std::fabs(toScreen.c) < FLAT) ||
+                   (std::fabs(toScreen.a) < FLAT && std::fabs(toScreen.d) < FLAT);
+    return {PixelRect::around(minX, minY, maxX, maxY, 2), textured && upright, nullptr};
+}
+
+SdlUiPainter::Footprint SdlUiPainter::fillFootprint(const Affine2& toScreen, const Rect& rect) const {
+    return quadFootprint(toScreen, rect, false);
+}
+
+SdlUiPainter::Footprint SdlUiPainter::spriteFootprint(const std::shared_ptr<Sprite>& sprite, const Affine2& toScreen,
+                                                      const Rect& rect) {
+    Vec2 scale = toScreen.axisScale();
+    float w = std::fabs(rect.w) * scale.x, h = std::fabs(rect.h) * scale.y;
+    if (!sprite || !renderer_ || w < 0.5f || h < 0.5f) return {};
+    SDL_Texture* t = SpriteRaster::texture(*sprite, renderer_, w, h);
+    if (!t) return {};
+    Footprint f = quadFootprint(toScreen, rect, true);
+    f.texture = t;
+    return f;
+}
+
+// The union of the quads drawText lays its lines out in.
+SdlUiPainter::Footprint SdlUiPainter::textFootprint(const std::string& text, const TextStyle& style,
+                                                    const Affine2& toScreen, const Rect& rect) {
+    Footprint all;
+    float scale = toScreen.axisScale().y;
+    int pixelSize = std::min(static_cast<int>(std::lround(style.size * scale)), MAX_PIXEL_SIZE);
+    std::string file = fontFile(style.font);
+    if (!renderer_ || pixelSize <= 0 || file.empty()) return all;
+    TTF_Font* f = font(file, pixelSize);
+    if (!f) return all;
+    float lineHeight = static_cast<float>(TTF_FontLineSkip(f)) / scale;
+    auto lines = splitLines(text);
+    float top = alignedTop(style.vertical, rect, lineHeight * static_cast<float>(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        float y = top - lineHeight * static_cast<float>(i + 1);
+        if (lines[i].empty()) continue;
+        const Line* l = line(file, pixelSize, lines[i]);
+        if (!l || !l->texture) continue;
+        float w = static_cast<float>(l->width) / scale, h = static_cast<float>(l->height) / scale;
+        Footprint one = quadFootprint(toScreen, {alignedX(style.horizontal, rect, w), y + lineHeight - h, w, h}, true);
+        all.box = all.box.unite(one.box);
+        all.whole = all.whole || one.whole;
+    }
+    return all;
 }
 
 void SdlUiPainter::fillRect(const Affine2& toScreen, const Rect& rect, Color color) {

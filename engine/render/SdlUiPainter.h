@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/PixelRect.h"
 #include "engine/render/UiPainter.h"
 
 struct SDL_Renderer;
@@ -29,6 +30,27 @@ public:
 
     // Before drawing a frame. A new renderer invalidates every cached texture.
     void begin(SDL_Renderer* renderer, int screenHeight);
+    // The renderer and screen the footprints below are worked out for, without starting a frame.
+    void target(SDL_Renderer* renderer, int screenHeight);
+    // While set, nothing is drawn outside this rectangle (SDL pixels): every clip is cut to it,
+    // and no clip means this one.
+    void setBounds(const std::optional<PixelRect>& bounds);
+
+    // Where a draw would put pixels (SDL pixels, y down), worked out the way the draw goes: every
+    // pixel it may touch, whether it must be painted whole rather than cut by a clip (an upright
+    // textured quad is a scaled copy underneath, whose pixels shift when it is cut), and the
+    // picture's texture. Finding it may rasterise the picture or the lines of text, as the draw
+    // would.
+    struct Footprint {
+        PixelRect box;
+        bool whole = false;
+        const void* texture = nullptr;
+    };
+    Footprint fillFootprint(const Affine2& toScreen, const Rect& rect) const;
+    Footprint spriteFootprint(const std::shared_ptr<Sprite>& sprite, const Affine2& toScreen, const Rect& rect);
+    Footprint textFootprint(const std::string& text, const TextStyle& style, const Affine2& toScreen, const Rect& rect);
+    // The pixels a clip set with setClipRect lets through, before the bounds.
+    PixelRect clipPixels(const Rect& screen) const;
     // Forgets text no frame has drawn for a while.
     void dropStale();
 
@@ -47,6 +69,8 @@ private:
     using LineKey = std::tuple<std::string, int, std::string>;  // font file, pixel size, text
 
     void quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& rect, Color color);
+    Footprint quadFootprint(const Affine2& toScreen, const Rect& rect, bool textured) const;
+    void applyClip(const PixelRect& clip);
     _TTF_Font* font(const std::string& file, int pixelSize);
     const Line* line(const std::string& fontFile, int pixelSize, const std::string& text);
     std::string fontFile(const std::shared_ptr<Font>& font);
@@ -56,6 +80,7 @@ private:
     uint64_t rendererId_ = 0;
     float screenHeight_ = 0;
     long frame_ = 0;
+    std::optional<PixelRect> bounds_;
     bool ttfReady_ = false;
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
     std::map<LineKey, Line> lines_;

@@ -87,17 +87,41 @@ void UiSystem::onRender() {
     SDL_Renderer* r = p ? p->renderer() : nullptr;
     if (!r || canvases_.empty() || !world_.drawingFrame()) return;
     drawAll(recorded_);
+    if (!painter_) painter_ = std::make_unique<SdlUiPainter>();
+    painter_->target(r, p->screenHeight());
+    recorded_.measure(*painter_);
 }
 
 void UiSystem::hashFrame(FrameHash& h) { recorded_.hash(h); }
 
-void UiSystem::onPaint() {
+// The screen's size, its keeping of frames and the full-screen pictures are the render system's
+// to judge; the UI compares its own calls.
+void UiSystem::collectDamage(FrameDamage& d) {
+    if (d.isAll()) return;
+    if (!recorded_.texturesCurrent()) {
+        d.all();
+        return;
+    }
+    d.compare(shown_, recorded_.drawn());
+    recorded_.keepWhole(d);
+}
+
+void UiSystem::onFrameShown() { shown_ = recorded_.drawn(); }
+
+void UiSystem::onPaint(const PixelRect& area) {
     Platform* p = world_.platform();
     SDL_Renderer* r = p ? p->renderer() : nullptr;
     if (!r || recorded_.empty()) return;
     if (!painter_) painter_ = std::make_unique<SdlUiPainter>();
-    painter_->begin(r, p->screenHeight());
-    recorded_.replay(*painter_);
+    if (begunFrame_ != world_.frameCount()) {
+        painter_->begin(r, p->screenHeight());
+        begunFrame_ = world_.frameCount();
+    }
+    painter_->setBounds(area);
+    painter_->setClipRect(std::nullopt);
+    recorded_.replay(*painter_, area);
+    painter_->setBounds(std::nullopt);
+    painter_->setClipRect(std::nullopt);
     painted_ = true;
 }
 

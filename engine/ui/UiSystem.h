@@ -38,7 +38,9 @@ public:
 
     void onRender() override;
     void hashFrame(FrameHash& h) override;
-    void onPaint() override;
+    void collectDamage(FrameDamage& d) override;
+    void onPaint(const PixelRect& area) override;
+    void onFrameShown() override;
     void onEndOfFrame() override;
 
 private:
@@ -46,7 +48,9 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<SdlUiPainter> painter_;
     UiDisplayList recorded_;
+    std::vector<DrawnBox> shown_;  // the UI of the frame on the screen
     bool painted_ = false;
+    long begunFrame_ = -1;
 };
 
 }  // namespace eng

@@ -86,8 +86,12 @@ TEST_F(FrameSkipTest, AFrameThatChangesNothingIsNotDrawnAndEveryKindOfChangeIs) 
     }
 }
 
+// A picture copied pixel for pixel that moves less than a pixel keeps its pixels, so the camera is
+// close enough here for the move to land on new pixels every frame.
 TEST_F(FrameSkipTest, ATweenDrawsEachOfItsFramesAndStopsDrawingWhenItEnds) {
-    Tweens::of(tw.world()).move(sprite->gameObject(), {2, 0, 0}, 0.5f);
+    cam->orthographicSize = 0.5f;
+    tw.frames(1);
+    Tweens::of(tw.world()).move(sprite->gameObject(), {-1, 0, 0}, 0.5f)->setEase(Ease::Linear);
     int drawn = 0;
     for (int i = 0; i < 30; ++i) {
         tw.frames(1);

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/core/FrameDamage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace eng;
+
+namespace {
+
+bool covers(const FrameRegion& r, const PixelRect& box) {
+    // Every pixel of box lies in some rectangle of the region.
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            bool in = false;
+            for (const PixelRect& q : r.rects) in = in || q.holds({x, y, 1, 1});
+            if (!in) return false;
+        }
+    return true;
+}
+
+bool meets(const FrameRegion& r, const PixelRect& box) {
+    for (const PixelRect& q : r.rects)
+        if (q.meets(box)) return true;
+    return false;
+}
+
+}  // namespace
+
+// Calls compared by key and place: what must be painted again, and what must be left alone.
+TEST(FrameDamageTest, ChangedCallsDamageTheirOldAndNewBoxesAndNothingElse) {
+    const PixelRect a{10, 10, 20, 20}, a2{60, 10, 20, 20}, b{100, 50, 20, 20}, c{150, 10, 20, 20}, d{10, 70, 20, 20};
+    const PixelRect overlapA{20, 20, 20, 20};
+    struct Case {
+        const char* what;
+        std::vector<DrawnBox> shown, now;
+        std::vector<PixelRect> damaged, kept;
+    };
+    std::vector<Case> cases = {
+        {"nothing changed", {{1, a}, {2, b}}, {{1, a}, {2, b}}, {}, {a, b}},
+        {"moved", {{1, a}, {2, b}}, {{3, a2}, {2, b}}, {a, a2}, {b}},
+        {"added", {{1, a}}, {{1, a}, {2, b}}, {b}, {a}},
+        {"removed", {{1, a}, {2, b}}, {{1, a}}, {b}, {a}},
+        {"tint changed (another key, same place)", {{1, a}, {2, b}}, {{1, a}, {4, b}}, {b}, {a}},
+        {"two overlapping calls swapped", {{1, a}, {5, overlapA}}, {{5, overlapA}, {1, a}}, {a.intersect(overlapA)}, {b}},
+        {"one of two identical calls gone", {{1, a}, {1, a}, {2, b}}, {{1, a}, {2, b}}, {a}, {b}},
+        {"identical calls kept", {{1, a}, {1, a}}, {{1, a}, {1, a}}, {}, {a}},
+        {"one call moved to the back: only it", {{1, a}, {2, b}, {6, c}, {7, d}}, {{2, b}, {6, c}, {7, d}, {1, a}}, {a},
+         {b, c, d}},
+    };
+    for (const Case& k : cases) {
+        FrameDamage damage;
+        damage.setScreen(200, 100);
+        damage.compare(k.shown, k.now);
+        FrameRegion r = damage.resolve();
+        EXPECT_FALSE(r.all) << k.what;
+        EXPECT_EQ(r.empty(), k.damaged.empty()) << k.what;
+        for (const PixelRect& box : k.damaged) EXPECT_TRUE(covers(r, box)) << k.what;
+        for (const PixelRect& box : k.kept) EXPECT_FALSE(meets(r, box)) << k.what;
+    }
+}
+
+TEST(FrameDamageTest, TheRegionStaysAFewRectanglesGrowsOverUncuttableCallsAndFallsBackToAll) {
+    FrameDamage scattered;
+    scattered.setScreen(1000, 1000);
+    for (int i = 0; i < 40; ++i) scattered.add({(i % 8) * 120, (i / 8) * 190, 10, 10});
+    FrameRegion r = scattered.resolve();
+    EXPECT_FALSE(r.all);
+    EXPECT_LE(r.rects.size(), static_cast<size_t>(FrameDamage::MAX_RECTS));
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(covers(r, {(i % 8) * 120, (i / 8) * 190, 10, 10})) << i;
+
+    // A scaled copy touched at its corner is painted whole; one the change misses is not.
+    FrameDamage grow;
+    grow.setScreen(1000, 1000);
+    grow.add({95, 95, 10, 10});
+    grow.keepWhole({100, 100, 200, 50});
+    grow.keepWhole({600, 600, 50, 50});
+    r = grow.resolve();
+    EXPECT_TRUE(covers(r, {95, 95, 10, 10}));
+    EXPECT_TRUE(covers(r, {100, 100, 200, 50}));
+    EXPECT_FALSE(meets(r, {600, 600, 50, 50}));
+
+    FrameDamage most;
+    most.setScreen(100, 100);
+    most.add({0, 0, 90, 80});
+    EXPECT_TRUE(most.resolve().all) << "most of the screen is painted whole";
+    FrameDamage offScreen;
+    offScreen.setScreen(100, 100);
+    offScreen.add({-50, -50, 20, 20});
+    EXPECT_TRUE(offScreen.resolve().empty());
+}
+
+namespace {
+
+// A drawn screen with a camera and two coins apart; after each change the frame must paint only
+// part of the screen (or all of it, where that is the rule), and what it shows must be what a
+// whole repaint of the same state shows.
+struct FrameDamageWorldTest : ::testing::Test {
+    TestWorld tw{TestWorld::screen(200, 100, true)};
+    Camera* cam = nullptr;
+    SpriteRenderer* left = nullptr;
+    SpriteRenderer* right = nullptr;
+
+    SpriteRenderer* coin(const char* name, float x) {
+        auto* s = tw.create(name)->addComponent<SpriteRenderer>();
+        s->sprite = Assets::instance().sprite("sprites/money/coin_5");
+        s->transform()->setPosition({x, 0, 0});
+        return s;
+    }
+    void SetUp() override {
+        auto* c = tw.create("Cam");
+        c->transform()->setPosition({0, 0, -10});
+        cam = c->addComponent<Camera>();
+        left = coin("Left", -3);
+        right = coin("Right", 3);
+        tw.frames(2);
+    }
+    // The frame after `change`, checked against a whole repaint; its painted region.
+    FrameRegion frameAfter(const std::function<void()>& change) {
+        change();
+        tw.frames(1);
+        FrameRegion region = tw.world().paintedRegion();
+        EXPECT_EQ(tw.world().painted(), !region.empty());
+        SDL_Surface* s = tw.platform.image();
+        size_t bytes = static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
+        std::vector<unsigned char> painted(static_cast<unsigned char*>(s->pixels), static_cast<unsigned char*>(s->pixels) + bytes);
+        tw.world().redraw();
+        EXPECT_EQ(std::memcmp(painted.data(), s->pixels, bytes), 0) << "the frame differs from a whole repaint";
+        return region;
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameDamageWorldTest, EachChangePaintsItsPartAndViewChangesPaintAll) {
+    const PixelRect leftHalf{0, 0, 100, 100}, rightHalf{100, 0, 100, 100};
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool all;
+        bool leftPart, rightPart;  // whether each half is painted
+    };
+    std::vector<Change> changes = {
+        {"nothing", [] {}, false, false, false},
+        {"left coin moved", [&] { left->transform()->setPosition({-2.5f, 0.3f, 0}); }, false, true, false},
+        {"right coin tinted", [&] { right->color = {1, 0.5f, 0.5f, 1}; }, false, false, true},
+        {"left coin hidden", [&] { left->gameObject()->setActive(false); }, false, true, false},
+        {"left coin shown", [&] { left->gameObject()->setActive(true); }, false, true, false},
+        {"a third coin over the right one, then in front of it", [&] {
+             coin("Third", 3.2f)->sortingOrder = -1;
+         }, false, false, true},
+        {"drawing order of the right pair swapped", [&] { right->sortingOrder = -2; }, false, false, true},
+        {"camera moved", [&] { cam->transform()->setPosition({0.1f, 0, -10}); }, true, true, true},
+        {"camera background", [&] { cam->backgroundColor = {0.2f, 0.3f, 0.4f, 1}; }, true, true, true},
+        {"window uncovered", [&] { tw.world().invalidate(); }, true, true, true},
+    };
+    for (const Change& c : changes) {
+        FrameRegion r = frameAfter(c.make);
+        EXPECT_EQ(r.all, c.all) << c.what;
+        EXPECT_EQ(meets(r, leftHalf), c.leftPart) << c.what;
+        EXPECT_EQ(meets(r, rightHalf), c.rightPart) << c.what;
+    }
+    tw.platform.resize(180, 100);
+    tw.frames(1);
+    EXPECT_TRUE(tw.world().paintedRegion().all) << "a new size paints all";
+}
