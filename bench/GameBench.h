@@ -35,21 +35,27 @@ inline double msBetween(Clock::time_point a, Clock::time_point b) {
 }
 
 // Made after every other service, so in each phase of the frame it runs last: its skeleton step
-// marks the end of the simulation, its overlay step the end of the drawing.
+// marks the end of the simulation, its overlay step the end of the recording, its paint-overlay
+// step the end of the painting (a frame that shows nothing new is not painted).
 class FramePhaseProbe : public eng::WorldService {
 public:
     explicit FramePhaseProbe(eng::World&) {}
     void onSkeleton(float) override { simulated = Clock::now(); }
-    void onOverlay() override { drawn = Clock::now(); }
+    void onOverlay() override { drawn = painted = Clock::now(); }
+    void onPaintOverlay() override { painted = Clock::now(); }
     Clock::time_point simulated;
     Clock::time_point drawn;
+    Clock::time_point painted;
 };
 
 // One frame timed: update is everything but the drawing (input, physics, components, sequences,
-// tweens, skeletons, destroys), render is the cameras, the UI and the immediate-mode passes.
+// tweens, skeletons, destroys, the end of the frame), render is recording what the cameras, the
+// UI and the immediate-mode passes draw, paint is putting that into pixels.
 struct FrameCost {
     double updateMs = 0;
     double renderMs = 0;
+    double paintMs = 0;
+    double totalMs() const { return updateMs + renderMs + paintMs; }
 };
 
 // The game's class-wide state, as a new process has it: one process starts the game many times.
@@ -88,8 +94,8 @@ struct Game {
         auto start = Clock::now();
         engine.frame();
         auto end = Clock::now();
-        return {msBetween(start, probe->simulated) + msBetween(probe->drawn, end),
-                msBetween(probe->simulated, probe->drawn)};
+        return {msBetween(start, probe->simulated) + msBetween(probe->painted, end),
+                msBetween(probe->simulated, probe->drawn), msBetween(probe->drawn, probe->painted)};
     }
     double simulatedSeconds() { return engine.world().time(); }
 };

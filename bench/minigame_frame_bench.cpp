@@ -1,6 +1,9 @@
-// Frame cost at the busiest moment of each minigame, 1920x1080 with the software renderer,
-// update and render apart: balloons and confetti on the rack, the checkout just after the cart
-// has come in, and a toy shown on the table while the confetti of the arrival still falls.
+// Frame cost at the busiest moment of each minigame, 1920x1080 with the software renderer, the
+// update, the recording of what is drawn and the painting apart: balloons and confetti on the
+// rack, the checkout just after the cart has come in, and a toy shown on the table while the
+// confetti of the arrival still falls. Each moment is measured twice: as the game paints it (only
+// frames that show something new are painted), and with the whole screen painted every frame, as
+// after a scene change, the curtain or a camera move.
 // Each moment is reached by playing the game headless without drawing; drawing is switched on a
 // few frames before the measured window, and the game is played again when the window ends.
 #include <benchmark/benchmark.h>
@@ -23,31 +26,42 @@ std::unique_ptr<bench::Game> reach(const Moment& m) {
     return game;
 }
 
-void runMoment(benchmark::State& state, const Moment& m) {
-    double update = 0, render = 0, worstUpdate = 0, worstRender = 0;
+void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
+    double update = 0, render = 0, paint = 0, worstUpdate = 0, worstRender = 0, worstPaint = 0;
     bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
+        if (fullRedraw) game.engine.world().invalidate();
         bench::FrameCost c = game.frame();
         update += c.updateMs;
         render += c.renderMs;
+        paint += c.paintMs;
         worstUpdate = std::max(worstUpdate, c.updateMs);
         worstRender = std::max(worstRender, c.renderMs);
-        return c.updateMs + c.renderMs;
+        worstPaint = std::max(worstPaint, c.paintMs);
+        return c.totalMs();
     });
     if (state.iterations() == 0) return;
     double n = static_cast<double>(state.iterations());
     state.counters["update_ms"] = update / n;
     state.counters["render_ms"] = render / n;
+    state.counters["paint_ms"] = paint / n;
     state.counters["worst_update_ms"] = worstUpdate;
     state.counters["worst_render_ms"] = worstRender;
+    state.counters["worst_paint_ms"] = worstPaint;
 }
 
-void BM_RackBalloonsAndConfetti(benchmark::State& state) { runMoment(state, bench::rackBusiest()); }
-void BM_CheckoutItemsComingIn(benchmark::State& state) { runMoment(state, bench::checkoutBusiest()); }
-void BM_TableToyShown(benchmark::State& state) { runMoment(state, bench::tableBusiest()); }
+void BM_RackBalloonsAndConfetti(benchmark::State& state) { runMoment(state, bench::rackBusiest(), false); }
+void BM_CheckoutItemsComingIn(benchmark::State& state) { runMoment(state, bench::checkoutBusiest(), false); }
+void BM_TableToyShown(benchmark::State& state) { runMoment(state, bench::tableBusiest(), false); }
+void BM_RackBalloonsFullRedraw(benchmark::State& state) { runMoment(state, bench::rackBusiest(), true); }
+void BM_CheckoutItemsFullRedraw(benchmark::State& state) { runMoment(state, bench::checkoutBusiest(), true); }
+void BM_TableToyFullRedraw(benchmark::State& state) { runMoment(state, bench::tableBusiest(), true); }
 
 BENCHMARK(BM_RackBalloonsAndConfetti)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckoutItemsComingIn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TableToyShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RackBalloonsFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CheckoutItemsFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TableToyFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 // Frame cost of drawing 1,000 sprites with the software renderer at 1920x1080: still, turning
-// (the rotated copy path), and the first frame that rasterises every SVG.
+// (the rotated copy path), flipped and stretched, and the first frame that rasterises every SVG;
+// and the whole main screen painted again (the rack waiting) at 1920x1080 and 1024x768.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "GameBench.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
@@ -68,7 +70,10 @@ struct Scene {
 void BM_Draw1000Sprites(benchmark::State& state) {
     Scene scene;
     scene.engine.frame();
-    for (auto _ : state) scene.engine.frame();
+    for (auto _ : state) {
+        scene.engine.world().invalidate();  // an unchanged frame is not painted again
+        scene.engine.frame();
+    }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Draw1000Sprites)->Unit(benchmark::kMillisecond);
@@ -85,6 +90,40 @@ void BM_Draw1000TurningSprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Draw1000TurningSprites)->Unit(benchmark::kMillisecond);
+
+void BM_Draw1000FlippedStretchedSprites(benchmark::State& state) {
+    Scene scene;
+    for (size_t i = 0; i < scene.sprites.size(); ++i)
+        scene.sprites[i]->transform()->setLocalScale({i % 2 ? -0.6f : 0.75f, 0.5f, 1});
+    scene.engine.frame();
+    for (auto _ : state) {
+        scene.engine.world().invalidate();
+        scene.engine.frame();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Draw1000FlippedStretchedSprites)->Unit(benchmark::kMillisecond);
+
+// The rack waiting, painted whole each frame.
+void BM_MainScreenFullRedraw(benchmark::State& state) {
+    bench::Game game(false);
+    game.platform.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!game.play({"wait 1"})) {
+        state.SkipWithError("the main screen did not start");
+        return;
+    }
+    game.platform.enableRendering();
+    for (int i = 0; i < 10; ++i) game.frame();
+    double paint = 0;
+    for (auto _ : state) {
+        game.engine.world().invalidate();
+        bench::FrameCost c = game.frame();
+        paint += c.paintMs;
+        state.SetIterationTime(c.totalMs() / 1000.0);
+    }
+    state.counters["paint_ms"] = paint / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MainScreenFullRedraw)->Args({1920, 1080})->Args({1024, 768})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FirstFrameRasterisesEverySvg(benchmark::State& state) {
     for (auto _ : state) {

@@ -22,7 +22,7 @@ void updateAt(benchmark::State& state, const bench::Moment& m) {
     double total = 0, worst = 0;
     bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
         bench::FrameCost c = game.frame();
-        double ms = c.updateMs + c.renderMs;  // nothing is drawn: the whole frame is update
+        double ms = c.totalMs();  // nothing is drawn: the whole frame is update
         total += ms;
         worst = std::max(worst, ms);
         return ms;

@@ -40,6 +40,7 @@ void HeadlessPlatform::makeSurface() {
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    RendererTextures::setCanvas(renderer_, surface_);
     if (!renderer_) Log::error(std::string("headless: cannot create the software renderer: ") + SDL_GetError());
 }
 

@@ -10,6 +10,8 @@ namespace {
 struct Registry {
     std::unordered_map<SDL_Renderer*, uint64_t> ids;
     uint64_t next = 1;
+    std::unordered_map<SDL_Renderer*, SDL_Surface*> canvases;
+    std::unordered_map<SDL_Renderer*, bool> software;  // by renderer, while it lives
 };
 Registry& registry() {
     static Registry r;
@@ -41,7 +43,74 @@ std::shared_ptr<SDL_Texture> RendererTextures::adopt(SDL_Renderer* renderer, SDL
 void RendererTextures::destroyRenderer(SDL_Renderer* renderer) {
     if (!renderer) return;
     registry().ids.erase(renderer);
+    registry().canvases.erase(renderer);
+    registry().software.erase(renderer);
     SDL_DestroyRenderer(renderer);
+}
+
+namespace {
+// Marks the textures fromSurface premultiplied (their user data points here).
+char premultipliedTag;
+
+bool paintable(const SDL_Surface* s) {
+    if (!s || !s->pixels || s->w <= 0 || s->h <= 0) return false;
+    switch (s->format->format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888:
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888: return !SDL_MUSTLOCK(s);
+        default: return false;
+    }
+}
+}  // namespace
+
+void RendererTextures::setCanvas(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!renderer) return;
+    if (surface) registry().canvases[renderer] = surface;
+    else registry().canvases.erase(renderer);
+}
+
+SDL_Surface* RendererTextures::canvasOf(SDL_Renderer* renderer) {
+#ifdef TOYSHOP_SOFT_CANVAS
+    if (!renderer) return nullptr;
+    auto& r = registry();
+    if (auto it = r.canvases.find(renderer); it != r.canvases.end()) return paintable(it->second) ? it->second : nullptr;
+    auto [it, added] = r.software.try_emplace(renderer, false);
+    if (added) {
+        SDL_RendererInfo info;
+        it->second = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                     SDL_RenderGetWindow(renderer) != nullptr;
+    }
+    if (!it->second) return nullptr;
+    // The window's surface is made again when the window changes size; ask each time.
+    SDL_Surface* s = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
+    return paintable(s) ? s : nullptr;
+#else
+    (void)renderer;
+    return nullptr;
+#endif
+}
+
+SDL_Texture* RendererTextures::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!renderer || !surface) return nullptr;
+    if (!canvasOf(renderer)) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_Texture* t = nullptr;
+    if (SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch) == 0)
+        t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    if (t) SDL_SetTextureUserData(t, &premultipliedTag);
+    SDL_FreeSurface(argb);
+    return t;
+}
+
+bool RendererTextures::premultiplied(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &premultipliedTag;
 }
 
 }  // namespace eng

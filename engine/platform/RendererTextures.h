@@ -3,6 +3,7 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -18,6 +19,19 @@ public:
     static std::shared_ptr<SDL_Texture> adopt(SDL_Renderer* renderer, SDL_Texture* texture);
     // Forgets the renderer, then destroys it (and with it every texture it made).
     static void destroyRenderer(SDL_Renderer* renderer);
+
+    // A software renderer drawing into `surface` (made with SDL_CreateSoftwareRenderer) says so
+    // here, so the engine can paint into its pixels itself; a window's software renderer is found
+    // without it.
+    static void setCanvas(SDL_Renderer* renderer, SDL_Surface* surface);
+    // The 32-bit pixels a software renderer draws into, when the engine paints them itself
+    // (render/SoftCanvas); null for a GPU renderer, or where that painting is not built.
+    static SDL_Surface* canvasOf(SDL_Renderer* renderer);
+    // A texture of the surface's picture. For a renderer with a canvas it is premultiplied 32-bit
+    // ARGB, readable through SDL_LockTexture, and only the engine's own painting may draw it.
+    static SDL_Texture* fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Whether the texture was made premultiplied by fromSurface.
+    static bool premultiplied(SDL_Texture* texture);
 };
 
 }  // namespace eng

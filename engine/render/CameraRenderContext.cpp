@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SoftCanvas.h"
 #include "engine/render/SpriteRaster.h"
 #include "engine/text/TextRenderer.h"
 
@@ -60,6 +61,10 @@ void CameraRenderContext::drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot,
                                       Color tint, SDL_RendererFlip flip, bool opaque) {
     SDL_Color c = toSdl(tint);
     if (c.a == 0) return;
+    if (SoftCanvas::paints(renderer_)) {
+        paintSoft(texture, at, pivot, w, h, degrees, c, flip, opaque);
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (degrees == 0 && flip == SDL_FLIP_NONE) {
@@ -88,6 +93,30 @@ void CameraRenderContext::drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot,
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -degrees, &centre, flip);
 }
 
+// The same picture put into a software frame's pixels: where each texture pixel lands on the
+// screen, as SDL places a copy (flipped inside its rectangle, then turned about the pivot).
+void CameraRenderContext::paintSoft(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees,
+                                    SDL_Color tint, SDL_RendererFlip flip, bool opaque) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) return;
+    Affine2 toScreen;
+    if (degrees == 0 && flip == SDL_FLIP_NONE && std::abs(tw - w) < std::max(1.0f, w * 0.01f) &&
+        std::abs(th - h) < std::max(1.0f, h * 0.01f)) {
+        toScreen = Affine2::translation({std::round(at.x - pivot.x * static_cast<float>(tw)),
+                                         std::round(at.y - (1 - pivot.y) * static_cast<float>(th))});
+    } else {
+        Affine2 local = Affine2::scaling({w / static_cast<float>(tw), h / static_cast<float>(th)});
+        if (flip & SDL_FLIP_HORIZONTAL) local = Affine2{-1, 0, 0, 1, w, 0} * local;
+        if (flip & SDL_FLIP_VERTICAL) local = Affine2{1, 0, 0, -1, 0, h} * local;
+        Vec2 centre{pivot.x * w, (1 - pivot.y) * h};
+        // Our angles turn counter-clockwise with y up; on the y-down screen that is -degrees.
+        toScreen = Affine2::translation(at) * Affine2::rotation(-degrees) * Affine2::translation({-centre.x, -centre.y}) *
+                   local;
+    }
+    SoftCanvas::drawTexture(renderer_, texture, toScreen, tint, opaque);
+}
+
 void CameraRenderContext::drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3 position, float degrees, Vec2 scale,
                                      Color tint, bool flipX, bool flipY) {
     if (!sprite || tint.a <= 0) return;
@@ -109,6 +138,13 @@ void CameraRenderContext::drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3
 }
 
 void CameraRenderContext::fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
+    if (SoftCanvas::paints(renderer_) && count > 0) {
+        SDL_FPoint points[MAX_FILL_POINTS];
+        int n = std::min(count, MAX_FILL_POINTS);
+        for (int i = 0; i < n; ++i) points[i] = vertices[i].position;
+        SoftCanvas::fillTriangles(renderer_, points, n, indices, indexCount, vertices[0].color);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, indexCount);
 }
@@ -119,6 +155,11 @@ void CameraRenderContext::drawRect(Vec3 centre, Vec2 size, float degrees, Color 
     Vec2 at = worldToPixel(centre);
     float hw = std::abs(size.x) * ppu_ * 0.5f, hh = std::abs(size.y) * ppu_ * 0.5f;
     if (outside(at, hw, hh)) return;
+    if (degrees == 0 && SoftCanvas::paints(renderer_)) {
+        SDL_FRect r{at.x - hw, at.y - hh, 2 * hw, 2 * hh};
+        SoftCanvas::fillRect(renderer_, &r, c);
+        return;
+    }
     float s = std::sin(degrees * DEG2RAD), co = std::cos(degrees * DEG2RAD);
     const Vec2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     SDL_Vertex v[4];
@@ -137,17 +178,19 @@ void CameraRenderContext::drawCircle(Vec3 centre, float radius, Color color) {
     if (c.a == 0 || r <= 0) return;
     Vec2 at = worldToPixel(centre);
     if (outside(at, r, r)) return;
-    int segments = std::clamp(static_cast<int>(r * 0.75f), 12, 96);
-    std::vector<SDL_Vertex> v(static_cast<size_t>(segments) + 1);
-    std::vector<int> idx;
-    idx.reserve(static_cast<size_t>(segments) * 3);
+    constexpr int MAX_SEGMENTS = MAX_FILL_POINTS - 1;
+    int segments = std::clamp(static_cast<int>(r * 0.75f), 12, MAX_SEGMENTS);
+    SDL_Vertex v[MAX_FILL_POINTS];
+    int idx[MAX_SEGMENTS * 3];
     v[0] = {{at.x, at.y}, c, {0, 0}};
     for (int i = 0; i < segments; ++i) {
         float a = 2 * PI * static_cast<float>(i) / static_cast<float>(segments);
-        v[static_cast<size_t>(i) + 1] = {{at.x + r * std::cos(a), at.y + r * std::sin(a)}, c, {0, 0}};
-        idx.insert(idx.end(), {0, i + 1, (i + 1) % segments + 1});
+        v[i + 1] = {{at.x + r * std::cos(a), at.y + r * std::sin(a)}, c, {0, 0}};
+        idx[3 * i] = 0;
+        idx[3 * i + 1] = i + 1;
+        idx[3 * i + 2] = (i + 1) % segments + 1;
     }
-    fill(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    fill(v, segments + 1, idx, segments * 3);
 }
 
 void CameraRenderContext::drawText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position,

@@ -61,7 +61,11 @@ private:
     // The footprint of drawTexture's copy of a tw x th texture.
     Footprint textureFootprint(Vec2 at, Vec2 pivot, float w, float h, float degrees, SDL_RendererFlip flip, int tw,
                                int th) const;
+    static constexpr int MAX_FILL_POINTS = 97;  // a circle's centre and at most 96 points round it
+
     bool outside(Vec2 at, float w, float h) const;
+    void paintSoft(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees, SDL_Color tint,
+                   SDL_RendererFlip flip, bool opaque);
     void fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
 
     SDL_Renderer* renderer_;

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRenderContext.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SoftCanvas.h"
 #include "engine/render/SpriteRaster.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -254,6 +255,11 @@ void RenderSystem::drawOverlay(SDL_Renderer* r, const FullScreen& f) const {
     int w = p->screenWidth(), h = p->screenHeight();
     SDL_Color c = toSdl(f.color);
     if (c.a == 0) return;
+    bool soft = SoftCanvas::paints(r);
+    if (!f.texture && soft) {
+        SoftCanvas::fillRect(r, nullptr, c);
+        return;
+    }
     if (!f.texture) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
@@ -262,6 +268,13 @@ void RenderSystem::drawOverlay(SDL_Renderer* r, const FullScreen& f) const {
     }
     SDL_Texture* tex = SpriteRaster::texture(*f.texture, r, static_cast<float>(w), static_cast<float>(h));
     if (!tex) return;
+    if (soft) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (tw > 0 && th > 0)
+            SoftCanvas::drawTexture(r, tex, Affine2::scaling({static_cast<float>(w) / tw, static_cast<float>(h) / th}), c);
+        return;
+    }
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_RenderCopy(r, tex, nullptr, nullptr);

@@ -12,6 +12,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/platform/RendererTextures.h"
+#include "engine/render/SoftCanvas.h"
 #include "engine/render/SpriteRaster.h"
 #include "engine/text/TextRenderer.h"
 
@@ -27,7 +28,7 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.
 
 std::shared_ptr<SDL_Texture> textureFrom(SDL_Renderer* r, SDL_Surface* s) {
     if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_Texture* t = RendererTextures::fromSurface(r, s);
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -102,6 +103,10 @@ void SdlUiPainter::dropStale() {
 void SdlUiPainter::quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& rect, Color color) {
     constexpr float MAX_CELL = 480;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    if (SoftCanvas::paints(renderer_)) {
+        paintSoft(texture, toScreen, rect, c);
+        return;
+    }
     // Plain rectangles blend like sprites do: a dimmer lets the game show through.
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Vec2 scale = toScreen.axisScale();
@@ -123,6 +128,32 @@ void SdlUiPainter::quad(SDL_Texture* texture, const Affine2& toScreen, const Rec
         }
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+// The same quad put into a software frame's pixels in one piece: no cells are needed there.
+void SdlUiPainter::paintSoft(SDL_Texture* texture, const Affine2& toScreen, const Rect& rect, SDL_Color c) {
+    if (c.a == 0) return;
+    // Screen pixels from the top.
+    Affine2 toPixels = Affine2{1, 0, 0, -1, 0, screenHeight_} * toScreen;
+    if (!texture) {
+        Vec2 p0 = toPixels.apply({rect.x, rect.y}), p1 = toPixels.apply({rect.x + rect.w, rect.y});
+        Vec2 p2 = toPixels.apply({rect.x + rect.w, rect.y + rect.h}), p3 = toPixels.apply({rect.x, rect.y + rect.h});
+        if (std::fabs(toPixels.b) < 1e-6f && std::fabs(toPixels.c) < 1e-6f) {
+            SDL_FRect r{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x), std::fabs(p2.y - p0.y)};
+            SoftCanvas::fillRect(renderer_, &r, c);
+            return;
+        }
+        const SDL_FPoint points[4] = {{p0.x, p0.y}, {p1.x, p1.y}, {p2.x, p2.y}, {p3.x, p3.y}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SoftCanvas::fillTriangles(renderer_, points, 4, indices, 6, c);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) return;
+    // Texture pixels (from the top-left) onto the rectangle (from the bottom-left).
+    Affine2 pixelsToRect{rect.w / static_cast<float>(tw), 0, 0, -rect.h / static_cast<float>(th), rect.x, rect.y + rect.h};
+    SoftCanvas::drawTexture(renderer_, texture, toPixels * pixelsToRect, c);
 }
 
 // Whole pixels: a pixel is drawn when its centre lies inside the clip.

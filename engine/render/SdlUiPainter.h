@@ -11,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
+struct SDL_Color;
 
 namespace eng {
 
@@ -71,6 +72,7 @@ private:
     void quad(SDL_Texture* texture, const Affine2& toScreen, const Rect& rect, Color color);
     Footprint quadFootprint(const Affine2& toScreen, const Rect& rect, bool textured) const;
     void applyClip(const PixelRect& clip);
+    void paintSoft(SDL_Texture* texture, const Affine2& toScreen, const Rect& rect, SDL_Color color);
     _TTF_Font* font(const std::string& file, int pixelSize);
     const Line* line(const std::string& fontFile, int pixelSize, const std::string& text);
     std::string fontFile(const std::shared_ptr<Font>& font);

@@ -113,7 +113,7 @@ bool SpriteRaster::rasterise(Sprite& sprite, SDL_Renderer* renderer, float densi
 }
 
 bool SpriteRaster::upload(Sprite& sprite, SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
-    SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* raw = RendererTextures::fromSurface(renderer, surface);
     if (!raw) return false;
     sprite.opaque = opaque;
     SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);

@@ -109,7 +109,7 @@ const TextRenderer::Texture* TextRenderer::text(SDL_Renderer* renderer, const st
         Log::warning("text \"" + text + "\": cannot be drawn with " + fontFile + ": " + TTF_GetError());
         return nullptr;
     }
-    SDL_Texture* raw = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_Texture* raw = RendererTextures::fromSurface(renderer, s);
     SDL_FreeSurface(s);
     if (!raw) return nullptr;
     SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
