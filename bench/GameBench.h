@@ -35,14 +35,14 @@ inline double msBetween(Clock::time_point a, Clock::time_point b) {
 }
 
 // Made after every other service, so in each phase of the frame it runs last: its skeleton step
-// marks the end of the simulation, its overlay step the end of the recording, its paint-overlay
+// marks the end of the simulation, its overlay step the end of the recording, its frame-shown
 // step the end of the painting (a frame that shows nothing new is not painted).
 class FramePhaseProbe : public eng::WorldService {
 public:
     explicit FramePhaseProbe(eng::World&) {}
     void onSkeleton(float) override { simulated = Clock::now(); }
     void onOverlay() override { drawn = painted = Clock::now(); }
-    void onPaintOverlay() override { painted = Clock::now(); }
+    void onFrameShown() override { painted = Clock::now(); }
     Clock::time_point simulated;
     Clock::time_point drawn;
     Clock::time_point painted;
@@ -50,7 +50,7 @@ public:
 
 // One frame timed: update is everything but the drawing (input, physics, components, sequences,
 // tweens, skeletons, destroys, the end of the frame), render is recording what the cameras, the
-// UI and the immediate-mode passes draw, paint is putting that into pixels.
+// UI and the immediate-mode passes draw, paint is finding what changed and putting it into pixels.
 struct FrameCost {
     double updateMs = 0;
     double renderMs = 0;

@@ -94,6 +94,7 @@ SDL_Surface* RendererTextures::canvasOf(SDL_Renderer* renderer) {
 SDL_Texture* RendererTextures::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!renderer || !surface) return nullptr;
     if (!canvasOf(renderer)) return SDL_CreateTextureFromSurface(renderer, surface);
+#ifdef TOYSHOP_SOFT_CANVAS
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return nullptr;
     SDL_Texture* t = nullptr;
@@ -107,6 +108,9 @@ SDL_Texture* RendererTextures::fromSurface(SDL_Renderer* renderer, SDL_Surface* 
     if (t) SDL_SetTextureUserData(t, &premultipliedTag);
     SDL_FreeSurface(argb);
     return t;
+#else
+    return nullptr;
+#endif
 }
 
 bool RendererTextures::premultiplied(SDL_Texture* texture) {

@@ -94,6 +94,18 @@ struct Solid {
 
 bool near(float v, float to) { return std::fabs(v - to) < 1e-4f; }
 
+// Pixels a tinted picture is put together in before it goes on the screen: kept from draw to
+// draw and grown to the largest such picture, up to a quarter of a 1920x1080 frame (bigger ones
+// are drawn in two passes instead), so drawing allocates nothing.
+pixman_image_t* scratch(int w, int h) {
+    constexpr size_t MAX_PIXELS = 1920 * 1080 / 4;
+    static std::vector<uint32_t> pixels;
+    size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (n > MAX_PIXELS) return nullptr;
+    if (pixels.size() < n) pixels.resize(n);
+    return pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4);
+}
+
 }  // namespace
 
 bool SoftCanvas::paints(SDL_Renderer* renderer) { return RendererTextures::canvasOf(renderer) != nullptr; }
@@ -184,12 +196,20 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
             pixman_image_composite32(PIXMAN_OP_OVER, src, alpha.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
         }
     } else {
-        // Tinted: take away what the picture covers, then add its colours times the tint's.
-        Solid alpha({0, 0, 0, static_cast<uint16_t>(tint.a * 257)});
-        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, src, alpha.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
         Solid colour(premultiplied(tint));
         pixman_image_set_component_alpha(colour.image, 1);
-        pixman_image_composite32(PIXMAN_OP_ADD, src, colour.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
+        if (pixman_image_t* tinted = scratch(w, h)) {
+            // The picture, filtered and tinted in one pass, then laid over the screen.
+            pixman_image_composite32(PIXMAN_OP_SRC, src, colour.image, tinted, srcX, srcY, 0, 0, 0, 0, w, h);
+            pixman_image_composite32(PIXMAN_OP_OVER, tinted, nullptr, dst, 0, 0, 0, 0, bx0, by0, w, h);
+            pixman_image_unref(tinted);
+        } else {
+            // Too big for the scratch pixels: take away what the picture covers, then add its
+            // colours times the tint's.
+            Solid alpha({0, 0, 0, static_cast<uint16_t>(tint.a * 257)});
+            pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, src, alpha.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
+            pixman_image_composite32(PIXMAN_OP_ADD, src, colour.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
+        }
     }
     pixman_image_unref(src);
     SDL_UnlockTexture(texture);
