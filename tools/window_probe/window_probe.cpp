@@ -1,10 +1,13 @@
 // Measures a program's window the way a user sees it, for scripts/report:
 //   window_probe start SETTLE_S cmd...   when the window maps, is first drawn into, and first
 //                                        shows real content (16 colours or more among 24x24
-//                                        samples), then its resident memory SETTLE_S later
+//                                        samples, -1 when none within 5 s of the first
+//                                        drawing), then its resident memory SETTLE_S later
 //   window_probe cpu WARM_S SECONDS cmd... the share of one core the program uses over SECONDS,
 //                                        WARM_S after it started
-//   window_probe empty                   an empty SDL window, cleared every frame: the floor
+//   window_probe empty [gpu|software]    an empty SDL window, cleared every frame: the floor;
+//                                        gpu (the default) as SDL opens one, software drawn
+//                                        into the window surface as the game does without a GPU
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -77,6 +80,8 @@ void end(pid_t pid) {
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
+constexpr double CONTENT_WAIT_S = 5;
+
 // Distinct colours among a 24x24 grid of samples of the window.
 int colours(Display* d, Window w) {
     XWindowAttributes wa;
@@ -130,7 +135,9 @@ int start(double settle, char** argv) {
         }
         usleep(500);
     }
-    while (tracked && content < 0 && now() - t0 < 60) {
+    // A window with nothing to show (the empty one) gives up after a few seconds.
+    const double drawnAt = now();
+    while (tracked && content < 0 && now() - drawnAt < CONTENT_WAIT_S) {
         if (colours(d, tracked) >= 16) content = now() - t0;
         else usleep(2000);
     }
@@ -157,11 +164,13 @@ int cpu(double warm, double seconds, char** argv) {
     return 0;
 }
 
-int emptyWindow() {
+int emptyWindow(bool software) {
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, flags) : nullptr;
     if (!r) return 1;
     for (;;) {
         SDL_Event e;
@@ -170,6 +179,7 @@ int emptyWindow() {
         SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
         SDL_RenderClear(r);
         SDL_RenderPresent(r);
+        if (software) SDL_Delay(16);  // a window surface waits for no display
     }
 }
 
@@ -177,9 +187,9 @@ int emptyWindow() {
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "empty") return emptyWindow();
+    if (mode == "empty") return emptyWindow(argc > 2 && std::string(argv[2]) == "software");
     if (mode == "start" && argc > 3) return start(std::atof(argv[2]), argv + 3);
     if (mode == "cpu" && argc > 4) return cpu(std::atof(argv[2]), std::atof(argv[3]), argv + 4);
-    std::fprintf(stderr, "usage: window_probe start SETTLE_S cmd... | cpu WARM_S SECONDS cmd... | empty\n");
+    std::fprintf(stderr, "usage: window_probe start SETTLE_S cmd... | cpu WARM_S SECONDS cmd... | empty [gpu|software]\n");
     return 2;
 }
