@@ -35,7 +35,10 @@ std::optional<double> plainNumber(const std::string& s) {
 
 const char* usage() {
     return "usage: toyshop [--headless] [--script FILE] [--seconds S] [--seed N] [--data-dir DIR]\n"
-           "               [--window WxH] [--fullscreen] [--scene NAME] [--monkey [--draw-every N]]\n";
+           "               [--window WxH] [--fullscreen] [--scene NAME] [--monkey [--draw-every N]]\n"
+           "               [--renderer auto|software|gpu]\n"
+           "  --renderer  how the window is drawn: auto (the default) draws in software where the\n"
+           "              machine has no GPU and on the GPU where it has one\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
@@ -51,12 +54,17 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& o) {
         else if (a == "--monkey") o.monkey = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--script" || a == "--data-dir" || a == "--scene" || a == "--seconds" || a == "--seed" ||
-                 a == "--window" || a == "--draw-every") {
+                 a == "--window" || a == "--draw-every" || a == "--renderer") {
             auto v = value(argv[i]);
             if (!v) return std::string(a) + " needs a value";
             if (a == "--script") o.script = *v;
             else if (a == "--data-dir") o.dataDir = *v;
             else if (a == "--scene") o.scene = *v;
+            else if (a == "--renderer") {
+                if (*v != "auto" && *v != "software" && *v != "gpu")
+                    return "--renderer needs auto, software or gpu, not " + *v;
+                o.renderer = *v;
+            }
             else if (a == "--seconds") {
                 auto s = plainNumber(*v);
                 if (!s || *s > Options::MAX_SECONDS)

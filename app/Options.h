@@ -22,6 +22,8 @@ struct Options {
     bool monkey = false;
     int drawEvery = 0;  // the headless monkey draws every N frames (0: never)
     std::string scene;  // start in this scene instead of the first of the list
+    // How the window is drawn: "auto" (in software where there is no GPU), "software" or "gpu".
+    std::string renderer = "auto";
     bool help = false;
 };
 

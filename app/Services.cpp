@@ -37,6 +37,8 @@ std::unique_ptr<eng::Platform> makeWindowPlatform(const Options& o) {
     w.fullscreen = o.fullscreen;
     w.fixedStep = !o.script.empty() || o.monkey;
     w.dataDir = o.dataDir;
+    using Renderer = eng::SdlPlatform::Renderer;
+    w.renderer = o.renderer == "software" ? Renderer::Software : o.renderer == "gpu" ? Renderer::Gpu : Renderer::Auto;
     w.iconFile = eng::Assets::instance().resolve("Model/sprites/icon/toyshop", eng::Assets::spriteExtensions());
 #ifdef __EMSCRIPTEN__
     // The page's own storage; the window is the page's canvas.

@@ -35,6 +35,16 @@ void keepOffTheSessionBusLauncher() {
     }
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
+
+// The game takes no typed text, only presses and a few keys. Opening the display, X's input
+// method would read the locale's whole compose table (thousands of lines, well over half of the
+// time SDL takes to start its video) only to compose characters nobody types here. A compose
+// file the user named is kept.
+void skipTheComposeTable() {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
+    ::setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+}
 }  // namespace
 
 // The pixels of the last frame drawn, read back just before it is shown: after presenting, a
@@ -89,6 +99,7 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::open() {
     keepOffTheSessionBusLauncher();
+    skipTheComposeTable();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("window: SDL video does not start: ") + SDL_GetError());
         return false;
@@ -115,23 +126,73 @@ bool SdlPlatform::open() {
         Log::error(std::string("window: cannot open a window: ") + SDL_GetError());
         return false;
     }
-    Uint32 accelerated = SDL_RENDERER_ACCELERATED | (opt_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
-    if (!renderer_) {
-        Log::warning(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer_) {
-        Log::error(std::string("window: cannot create a renderer: ") + SDL_GetError());
-        return false;
-    }
-    setIcon();
+    if (!createRenderer()) return false;
     updateSizes();
     if (fullscreen) setFullscreen(true);
     audio_ = makeMixerAudio();
     if (audio_) ClipDecoder::setActive(audio_.get());
     else audio_ = makeHeadlessAudio();
     return true;
+}
+
+bool SdlPlatform::hasGpu(const std::string& devDir) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(devDir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    (void)devDir;
+    return true;
+#endif
+}
+
+SdlPlatform::RendererChoice SdlPlatform::chooseRenderer(Renderer asked, bool gpu) {
+    switch (asked) {
+        case Renderer::Software: return {true, "asked for with --renderer software"};
+        case Renderer::Gpu: return {false, "asked for with --renderer gpu"};
+        case Renderer::Auto: break;
+    }
+    if (gpu) return {false, "the machine has a GPU"};
+    return {true, "the machine has no GPU (no render node /dev/dri/renderD*)"};
+}
+
+bool SdlPlatform::createRenderer() {
+    RendererChoice choice = chooseRenderer(opt_.renderer, opt_.renderer != Renderer::Auto || hasGpu());
+    // In software the renderer draws straight into the window surface. SDL would otherwise build
+    // that surface on a GL texture, bringing up the whole GL driver (on a machine without a GPU
+    // an emulated one, tens of milliseconds and of megabytes) only to copy pixels.
+    auto software = [this] {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = renderer_ != nullptr;
+    };
+    if (choice.software) {
+        software();
+    } else {
+        Uint32 accelerated = SDL_RENDERER_ACCELERATED | (opt_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, accelerated);
+        if (!renderer_) {
+            Log::warning(std::string("window: no GPU renderer (") + SDL_GetError() + "); drawing in software");
+            choice.reason = "the GPU renderer did not start";
+            software();
+        }
+    }
+    if (!renderer_) {
+        Log::error(std::string("window: cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    Log::info("window: drawing " +
+              std::string(software_ ? "in software into the window surface" : "on the GPU (" + rendererName() + ")") +
+              ": " + choice.reason);
+    return true;
+}
+
+// The icon is read from its picture once the first frame is on the screen, not before it.
+void SdlPlatform::shown() {
+    if (iconSet_) return;
+    iconSet_ = true;
+    setIcon();
 }
 
 void SdlPlatform::setIcon() {
@@ -285,10 +346,39 @@ void SdlPlatform::present() {
     keepFrame();
     lastFrame_->wanted = false;
     SDL_RenderPresent(renderer_);
+    shown();
+    // A window surface is shown at once, with no wait for the display: without the wait the loop
+    // would draw frames nobody sees as fast as it can.
+    if (software_) waitOutFrame();
+}
+
+void SdlPlatform::presentChanged(const std::vector<PixelRect>& changed) {
+    if (!software_) {
+        present();
+        return;
+    }
+    keepFrame();
+    lastFrame_->wanted = false;
+    SDL_RenderFlush(renderer_);
+    // The window surface is as big as the drawable; what lies outside it is not sent.
+    std::vector<SDL_Rect> rects;
+    rects.reserve(changed.size());
+    for (const PixelRect& r : changed) {
+        int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+        int x1 = std::min(r.x + r.w, drawableW_), y1 = std::min(r.y + r.h, drawableH_);
+        if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+        SDL_RenderPresent(renderer_);  // the surface went away (a resize): show what there is
+    shown();
+    waitOutFrame();
 }
 
 // Nothing new to show: sleep out the frame as a presented frame would wait for the display.
-void SdlPlatform::idle() {
+void SdlPlatform::idle() { waitOutFrame(); }
+
+void SdlPlatform::waitOutFrame() {
+    if (lastCounter_ == 0) return;
     int hz = 60;
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;

@@ -14,10 +14,15 @@ union SDL_Event;
 
 namespace eng {
 
-// The real backend: a landscape window with an accelerated renderer (software when none),
-// touches and the mouse, real time, sound through SDL_mixer (silent when no device opens).
+// The real backend: a landscape window drawn by the GPU, or in software straight into the
+// window's pixels where the machine has no GPU; touches and the mouse, real time, sound through
+// SDL_mixer (silent when no device opens).
 class SdlPlatform : public Platform {
 public:
+    // How the window is drawn. Auto: in software where the machine has no GPU (a GPU emulated on
+    // the processor costs more than drawing in software, and much more memory), on the GPU
+    // where it has one.
+    enum class Renderer { Auto, Software, Gpu };
     struct Options {
         int width = 1280;  // window points; a portrait size is turned to landscape
         int height = 720;
@@ -29,6 +34,7 @@ public:
         // Every frame lasts 1/60 s of game time, paced to real time (a frame that took longer just
         // comes late): a scripted run then steps the same clock as headless and repeats exactly.
         bool fixedStep = false;
+        Renderer renderer = Renderer::Auto;
     };
     static constexpr float FIXED_STEP = 1.0f / 60.0f;
     // The window, or null (with an error in the log) when it cannot open.
@@ -67,6 +73,20 @@ public:
 
     // The first two letters of a locale name, lowercased; "en" when there are none.
     static std::string languageOf(const char* locale);
+    // Whether the machine has a GPU to draw with: on Linux a DRM render node (renderD*) in
+    // devDir; elsewhere taken for granted.
+    static bool hasGpu(const std::string& devDir = "/dev/dri");
+    // The renderer to draw with and why, for the log line at start.
+    struct RendererChoice {
+        bool software = false;
+        std::string reason;
+    };
+    static RendererChoice chooseRenderer(Renderer asked, bool gpu);
+
+    // Drawn in software, the window surface keeps the last frame: a frame may draw only what
+    // changed and show only that.
+    bool keepsFrame() const override { return software_; }
+    void presentChanged(const std::vector<PixelRect>& changed) override;
 
 protected:
     explicit SdlPlatform(Options o);
@@ -74,9 +94,13 @@ protected:
 
 private:
     void setIcon();
+    void shown();  // after each present
     void updateSizes();
     void translate(const SDL_Event& e, PlatformEvents& out);
     void keepFrame();
+    bool createRenderer();
+    // Sleeps out what is left of the display's frame time since the frame began.
+    void waitOutFrame();
     // Ends every press that is still down (the window lost the focus or went away), at the place
     // it was last seen, so nothing in the game stays held.
     void endPresses(PlatformEvents& out);
@@ -85,6 +109,8 @@ private:
     Options opt_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // drawn by the processor into the window surface
+    bool iconSet_ = false;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<AudioDevice> audio_;
     int drawableW_ = 0, drawableH_ = 0;

@@ -13,6 +13,8 @@ std::unique_ptr<WebPlatform> WebPlatform::create(Options o) {
     // The display refresh paces the frames; a swap interval asked for before the loop runs only
     // draws a complaint in the console.
     o.vsync = false;
+    // The canvas is always drawn through WebGL; the page has no window surface to draw into.
+    o.renderer = Renderer::Gpu;
     std::unique_ptr<WebPlatform> p(new WebPlatform(std::move(o)));
     if (!p->open()) return nullptr;
     Log::info("browser: language " + p->deviceLanguage() + ", settings kept in " + p->dataDir());

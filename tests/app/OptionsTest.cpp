@@ -24,6 +24,11 @@ TEST(Options, NumbersAndSizesAreTakenOnlyWhenWhollyRight) {
     EXPECT_EQ(o.height, 4320);
     EXPECT_EQ(parse({"--seconds", "1e3", "--seed", "0", "--window", "320X200"}, o), std::nullopt);
     EXPECT_FLOAT_EQ(*o.seconds, 1000);
+    EXPECT_EQ(o.renderer, "auto");
+    for (const char* r : {"software", "gpu", "auto"}) {
+        EXPECT_EQ(parse({"--renderer", r}, o), std::nullopt);
+        EXPECT_EQ(o.renderer, r);
+    }
 
     const std::vector<std::vector<std::string>> refused = {
         {"--seconds", "inf"}, {"--seconds", "nan"}, {"--seconds", "1e30"}, {"--seconds", "-1"}, {"--seconds", ""},
@@ -31,6 +36,7 @@ TEST(Options, NumbersAndSizesAreTakenOnlyWhenWhollyRight) {
         {"--seed", "99999999999999999999999"}, {"--seed", " 5"}, {"--seed", "+5"}, {"--seed", ""},
         {"--window", "800x600junk"}, {"--window", "16384x16384"}, {"--window", "800x"}, {"--window", "x600"},
         {"--window", "800*600"}, {"--window", "319x200"}, {"--window", "-800x600"}, {"--seconds"},
+        {"--renderer", "fast"}, {"--renderer", "GPU"}, {"--renderer"},
     };
     for (auto& args : refused) {
         Options fresh;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SdlPlatform.h"
@@ -278,5 +280,111 @@ TEST(RenderWindowStart, AScriptedWindowStepsTheFixedClockWhateverTheMachineDoes)
         if (i == 2) SDL_Delay(120);  // a stall: a screenshot, another program
         EXPECT_EQ(p->frameDelta(), SdlPlatform::FIXED_STEP) << i;
     }
+    Log::setEcho(true);
+}
+
+TEST(RenderWindowRenderer, SoftwareWhereThereIsNoGpuUnlessAskedOtherwise) {
+    namespace fs = std::filesystem;
+    fs::path dev = fs::temp_directory_path() / ("toyshop-dri-" + std::to_string(::getpid()));
+    fs::create_directories(dev);
+    std::ofstream(dev / "card0") << "";  // a display controller alone draws nothing
+    bool linux = false;
+#if defined(__linux__)
+    linux = true;
+#endif
+    EXPECT_EQ(SdlPlatform::hasGpu(dev.string()), !linux);
+    std::ofstream(dev / "renderD128") << "";
+    EXPECT_TRUE(SdlPlatform::hasGpu(dev.string()));
+    EXPECT_EQ(SdlPlatform::hasGpu((dev / "missing").string()), !linux);
+    fs::remove_all(dev);
+
+    using R = SdlPlatform::Renderer;
+    const struct {
+        R asked;
+        bool gpu, software;
+    } cases[] = {{R::Auto, false, true},      {R::Auto, true, false},     {R::Software, true, true},
+                 {R::Software, false, true}, {R::Gpu, false, false},     {R::Gpu, true, false}};
+    for (auto c : cases) {
+        auto choice = SdlPlatform::chooseRenderer(c.asked, c.gpu);
+        EXPECT_EQ(choice.software, c.software) << static_cast<int>(c.asked) << " gpu " << c.gpu;
+        EXPECT_FALSE(choice.reason.empty());
+    }
+}
+
+namespace {
+// The screenshot of the last frame kept, as 0xRRGGBB pixels, with its size.
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<Uint32> px;
+    Uint32 at(int x, int y) const { return px[static_cast<size_t>(y * w + x)] & 0xFFFFFF; }
+};
+std::optional<Shot> shoot(SdlPlatform& p, const std::string& png) {
+    if (!p.screenshot(png)) return std::nullopt;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    std::remove(png.c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return std::nullopt;
+    Shot shot{s->w, s->h, {}};
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        shot.px.insert(shot.px.end(), row, row + s->w);
+    }
+    SDL_FreeSurface(s);
+    return shot;
+}
+void fill(SDL_Renderer* r, Uint8 red, Uint8 green, Uint8 blue, const SDL_Rect* area = nullptr) {
+    SDL_SetRenderDrawColor(r, red, green, blue, 255);
+    if (area) SDL_RenderFillRect(r, area);
+    else SDL_RenderClear(r);
+}
+}  // namespace
+
+TEST(RenderWindowRenderer, InSoftwareAFrameShowsInPartAndAResizedWindowDrawsWhole) {
+    EnvScope env;
+    env.set("SDL_VIDEODRIVER", "dummy");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    Log::setEcho(false);
+    SdlPlatform::Options o;
+    o.width = 800;
+    o.height = 600;
+    o.renderer = SdlPlatform::Renderer::Software;
+    auto p = SdlPlatform::create(o);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->keepsFrame());
+    EXPECT_EQ(p->rendererName(), "software");
+    std::string png = (std::filesystem::temp_directory_path() / ("toyshop-sw-" + std::to_string(::getpid()) + ".png")).string();
+
+    // A whole red frame, then a blue square shown alone, with rectangles partly or wholly off
+    // the screen beside it: the screenshot holds both, the red kept from the frame before.
+    fill(p->renderer(), 255, 0, 0);
+    p->present();
+    SDL_Rect square{10, 10, 20, 20};
+    fill(p->renderer(), 0, 0, 255, &square);
+    p->prepareCapture();
+    p->presentChanged({{10, 10, 20, 20}, {-50, -50, 10, 10}, {790, 590, 100, 100}, {0, 0, 0, 0}});
+    auto shot = shoot(*p, png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->at(0, 0), 0xFF0000u);
+    EXPECT_EQ(shot->at(15, 15), 0x0000FFu);
+    EXPECT_EQ(shot->at(799, 599), 0xFF0000u);
+
+    // Resized, the window surface is made again: the next frame is drawn and kept at the new size.
+    SDL_SetWindowSize(p->window(), 1000, 700);
+    PlatformEvents ev;
+    p->pollEvents(ev);
+    EXPECT_TRUE(ev.resized);
+    ASSERT_EQ(p->screenWidth(), 1000);
+    ASSERT_EQ(p->screenHeight(), 700);
+    fill(p->renderer(), 0, 255, 0);
+    p->prepareCapture();
+    p->present();
+    shot = shoot(*p, png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1000);
+    EXPECT_EQ(shot->h, 700);
+    EXPECT_EQ(shot->at(999, 699), 0x00FF00u);
+    EXPECT_EQ(shot->at(0, 0), 0x00FF00u);
     Log::setEcho(true);
 }
