@@ -39,6 +39,7 @@ public:
     explicit Target(SDL_Renderer* r) {
         SDL_Surface* s = RendererTextures::canvasOf(r);
         if (!s) return;
+        surface_ = s;
         SDL_RenderFlush(r);
         SDL_Rect view{0, 0, s->w, s->h};
         SDL_RenderGetViewport(r, &view);
@@ -70,6 +71,7 @@ public:
     Target& operator=(const Target&) = delete;
 
     pixman_image_t* image() const { return image_; }
+    SDL_Surface* surface() const { return surface_; }
     // Where the renderer's (0, 0) lies on the surface.
     Vec2 offset() const { return offset_; }
     // The pixels that may change, within the surface.
@@ -77,6 +79,7 @@ public:
 
 private:
     pixman_image_t* image_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
     Vec2 offset_{};
     pixman_box32_t box_{};
 };
@@ -94,16 +97,88 @@ struct Solid {
 
 bool near(float v, float to) { return std::fabs(v - to) < 1e-4f; }
 
-// Pixels a tinted picture is put together in before it goes on the screen: kept from draw to
-// draw and grown to the largest such picture, up to a quarter of a 1920x1080 frame (bigger ones
-// are drawn in two passes instead), so drawing allocates nothing.
-pixman_image_t* scratch(int w, int h) {
-    constexpr size_t MAX_PIXELS = 1920 * 1080 / 4;
-    static std::vector<uint32_t> pixels;
-    size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-    if (n > MAX_PIXELS) return nullptr;
-    if (pixels.size() < n) pixels.resize(n);
-    return pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4);
+// One pixel as four 16-bit lanes (blue, red, green, alpha from the bottom), so that a single
+// 64-bit multiply weighs all four channels.
+inline uint64_t lanes(uint32_t p) {
+    uint64_t q = p;
+    return (q | (q << 24)) & 0x00FF00FF00FF00FFull;
+}
+inline uint32_t pixel(uint64_t l) {
+    return static_cast<uint32_t>(l & 0x00FF00FFu) | static_cast<uint32_t>((l >> 24) & 0xFF00FF00u);
+}
+constexpr uint64_t LANE_MASK = 0x00FF00FF00FF00FFull;
+constexpr uint64_t LANE_HALF = 0x0080008000800080ull;
+// a + (b - a) * f / 256 in every lane, f in 0..256.
+inline uint64_t mix(uint64_t a, uint64_t b, uint64_t f) { return ((a * (256 - f) + b * f + LANE_HALF) >> 8) & LANE_MASK; }
+
+// A turned or scaled picture laid over 32-bit pixels in one pass: each screen pixel's centre is
+// taken back into the picture, the four texels around it are weighed (bilinear), the tint
+// applied, and the result blended over the screen (premultiplied: s + d * (1 - s.alpha)). Texels
+// beyond the picture count as clear, so its edges come out soft. pixman has the same filter but
+// runs it as a general path, in two passes where a colour tint is needed; this is the busiest
+// draw of the game (swaying bunting and garments, rising balloons, confetti).
+void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t* src, int srcPitch, int tw, int th,
+                const Affine2& toTexture, SDL_Color tint) {
+    SDL_Surface* screen = target.surface();
+    auto* rows = static_cast<uint8_t*>(screen->pixels);
+    Uint32 format = screen->format->format;
+    bool swap = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
+    bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    // Channel multipliers out of 256: the tint's colour times its alpha, and its alpha.
+    auto scale = [](int v) { return static_cast<uint64_t>(v + (v >> 7)); };
+    uint64_t ka = scale(tint.a), kr = scale(tint.r * tint.a / 255), kg = scale(tint.g * tint.a / 255),
+             kb = scale(tint.b * tint.a / 255);
+    const double fix = 65536.0;
+    const int64_t du = std::llround(toTexture.a * fix), dv = std::llround(toTexture.b * fix);
+    auto texel = [&](int64_t i, int64_t j) -> uint32_t {
+        if (i < 0 || j < 0 || i >= tw || j >= th) return 0;
+        return src[j * srcPitch + i];
+    };
+    for (int y = box.y1; y < box.y2; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * screen->pitch);
+        // Texel coordinates of a pixel's centre, less half a texel: the four texels to weigh start
+        // at the integer part. Counted from the row's pixel 0, so a pixel comes out the same
+        // whatever part of the picture a clip lets through.
+        double cy = y + 0.5;
+        int64_t u = std::llround((toTexture.a * 0.5 + toTexture.c * cy + toTexture.tx - 0.5) * fix) + box.x1 * du;
+        int64_t v = std::llround((toTexture.b * 0.5 + toTexture.d * cy + toTexture.ty - 0.5) * fix) + box.x1 * dv;
+        for (int x = box.x1; x < box.x2; ++x, u += du, v += dv) {
+            int64_t i = u >> 16, j = v >> 16;
+            uint32_t p00, p10, p01, p11;
+            if (i >= 0 && j >= 0 && i < tw - 1 && j < th - 1) {
+                const uint32_t* t = src + j * srcPitch + i;
+                p00 = t[0];
+                p10 = t[1];
+                p01 = t[srcPitch];
+                p11 = t[srcPitch + 1];
+            } else {
+                if (i < -1 || j < -1 || i >= tw || j >= th) continue;
+                p00 = texel(i, j);
+                p10 = texel(i + 1, j);
+                p01 = texel(i, j + 1);
+                p11 = texel(i + 1, j + 1);
+            }
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            uint64_t fx = static_cast<uint64_t>((u >> 8) & 0xFF), fy = static_cast<uint64_t>((v >> 8) & 0xFF);
+            uint64_t c = mix(mix(lanes(p00), lanes(p10), fx), mix(lanes(p01), lanes(p11), fx), fy);
+            if (white) {
+                if (ka != 256) c = ((c * ka) >> 8) & LANE_MASK;
+            } else {
+                c = (((c & 0xFFFF) * kb) >> 8) | ((((c >> 16) & 0xFFFF) * kr) >> 8) << 16 |
+                    ((((c >> 32) & 0xFFFF) * kg) >> 8) << 32 | ((((c >> 48) & 0xFFFF) * ka) >> 8) << 48;
+            }
+            uint64_t alpha = c >> 48;
+            if (alpha == 0) continue;
+            if (swap) c = (c & 0xFFFFFFFF00000000ull) | ((c & 0xFFFF) << 16) | ((c >> 16) & 0xFFFF);
+            if (alpha == 255) {
+                out[x] = pixel(c);
+                continue;
+            }
+            uint64_t d = lanes(out[x]) * (255 - alpha) + LANE_HALF;
+            d = ((d + ((d >> 8) & LANE_MASK)) >> 8) & LANE_MASK;
+            out[x] = pixel(c + d);
+        }
+    }
 }
 
 }  // namespace
@@ -154,6 +229,12 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    if (!axes) {
+        affineOver(target, {bx0, by0, bx1, by1}, static_cast<const uint32_t*>(pixels), pitch / 4, tw, th, m.inverse(),
+                   tint);
+        SDL_UnlockTexture(texture);
+        return;
+    }
     pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th, static_cast<uint32_t*>(pixels), pitch);
     if (!src) {
         SDL_UnlockTexture(texture);
@@ -165,7 +246,7 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
         srcX = bx0 - static_cast<int>(m.tx);
         srcY = by0 - static_cast<int>(m.ty);
     } else {
-        // pixman maps each screen pixel's centre back into the picture.
+        // Mirrored pixel for pixel: pixman maps each screen pixel's centre back into the picture.
         Affine2 inv = m.inverse();
         pixman_f_transform ft;
         pixman_f_transform_init_identity(&ft);
@@ -182,7 +263,7 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
             return;
         }
         pixman_image_set_transform(src, &t);
-        pixman_image_set_filter(src, axes ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
         pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
     }
     int w = bx1 - bx0, h = by1 - by0;
@@ -196,20 +277,12 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
             pixman_image_composite32(PIXMAN_OP_OVER, src, alpha.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
         }
     } else {
+        // Tinted: take away what the picture covers, then add its colours times the tint's.
+        Solid alpha({0, 0, 0, static_cast<uint16_t>(tint.a * 257)});
+        pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, src, alpha.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
         Solid colour(premultiplied(tint));
         pixman_image_set_component_alpha(colour.image, 1);
-        if (pixman_image_t* tinted = scratch(w, h)) {
-            // The picture, filtered and tinted in one pass, then laid over the screen.
-            pixman_image_composite32(PIXMAN_OP_SRC, src, colour.image, tinted, srcX, srcY, 0, 0, 0, 0, w, h);
-            pixman_image_composite32(PIXMAN_OP_OVER, tinted, nullptr, dst, 0, 0, 0, 0, bx0, by0, w, h);
-            pixman_image_unref(tinted);
-        } else {
-            // Too big for the scratch pixels: take away what the picture covers, then add its
-            // colours times the tint's.
-            Solid alpha({0, 0, 0, static_cast<uint16_t>(tint.a * 257)});
-            pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, src, alpha.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
-            pixman_image_composite32(PIXMAN_OP_ADD, src, colour.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
-        }
+        pixman_image_composite32(PIXMAN_OP_ADD, src, colour.image, dst, srcX, srcY, 0, 0, bx0, by0, w, h);
     }
     pixman_image_unref(src);
     SDL_UnlockTexture(texture);
