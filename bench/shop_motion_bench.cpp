@@ -1,12 +1,14 @@
 // What the shop's own motion costs per frame, update only (nothing is drawn): the clouds, the bird
 // and the bunting, and the eyes of the scanner and the toys following a finger held down, at the
 // busiest moment of each minigame. Each moment runs twice, as the scene has it and with that
-// motion stilled (its objects switched off, the eyes' bone utilities disabled); the difference is
-// its cost. A second pair runs with no finger down, the eyes at rest, as the shop mostly is.
+// motion stilled (its objects switched off, the eyes' bone utilities and finger followers
+// disabled); the difference is its cost. A second pair runs with no finger down, the eyes at rest,
+// as the shop mostly is.
 #include <benchmark/benchmark.h>
 
 #include "GameBench.h"
 #include "engine/skeleton/SkeletonUtility.h"
+#include "motion/LookAtFinger.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ void still(eng::World& world) {
     std::vector<eng::SkeletonUtility*> utilities;
     for (auto& root : world.roots()) root->getComponentsInChildren(utilities, true);
     for (auto* u : utilities) u->setEnabled(false);
+    std::vector<LookAtFinger*> followers;
+    for (auto& root : world.roots()) root->getComponentsInChildren(followers, true);
+    for (auto* f : followers) f->setEnabled(false);
 }
 
 std::unique_ptr<bench::Game> reach(const bench::Moment& m, bool stilled, bool fingerDown) {

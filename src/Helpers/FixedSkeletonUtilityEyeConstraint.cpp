@@ -55,6 +55,7 @@ void FixedSkeletonUtilityEyeConstraint::lookAt(Vec3 world) {
 }
 
 bool FixedSkeletonUtilityEyeConstraint::eyesAtRest() const {
+    if (origins.size() != eyes.size()) return false;
     for (size_t i = 0; i < eyes.size(); ++i) {
         if (!eyes[i]) continue;
         Vec3 p = eyes[i]->transform()->localPosition();

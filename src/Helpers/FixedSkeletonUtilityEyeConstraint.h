@@ -33,6 +33,8 @@ public:
     // Looks straight ahead: `targetPosition` is left as it was.
     void lookAhead() { ahead = true; }
     bool looksAhead() const { return ahead; }
+    // Every eye is exactly in its rest place on the face.
+    bool eyesAtRest() const;
 
     void awake() override;
     void onEnable() override;
@@ -41,7 +43,6 @@ public:
 
 private:
     eng::Vec3 worldOfLocal(size_t eye, eng::Vec3 local) const;
-    bool eyesAtRest() const;
 
     std::vector<eng::Vec3> origins;
     eng::Vec3 centerPoint{0, 0, 0};

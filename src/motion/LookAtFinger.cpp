@@ -6,7 +6,8 @@
 TOYSHOP_REGISTER(LookAtFinger)
 
 void LookAtFinger::update() {
-    auto* eyes = getComponent<Helpers::FixedSkeletonUtilityEyeConstraint>();
+    if (!eyes) eyes = getComponent<Helpers::FixedSkeletonUtilityEyeConstraint>();
+    if (!rig) rig = getComponent<eng::SkeletonUtility>();
     if (!eyes) return;
     const eng::Touch* down = nullptr;
     for (const eng::Touch& t : eng::Input::of(*world()).touches()) {
@@ -18,8 +19,10 @@ void LookAtFinger::update() {
     if (!down || !cam) {
         finger = -1;
         eyes->lookAhead();
+        if (rig && rig->enabled() && !eyes->target && eyes->eyesAtRest()) rig->setEnabled(false);
         return;
     }
     finger = down->fingerId;
+    if (rig && !rig->enabled()) rig->setEnabled(true);
     eyes->lookAt(cam->screenToWorldPoint({down->position.x, down->position.y, 0}));
 }

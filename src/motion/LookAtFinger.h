@@ -4,7 +4,9 @@
 
 // Points the eyes of its object's FixedSkeletonUtilityEyeConstraint at the finger (or the mouse)
 // while one is down, and back at rest once it is lifted. It only reads the touches: whatever the
-// finger is on still gets it.
+// finger is on still gets it. Once the eyes are back at rest, the object's SkeletonUtility sleeps
+// (switched off) until a finger comes, unless the eyes have a target of their own: the pupils ride
+// on the face as the skeleton draws them.
 class LookAtFinger : public eng::Component {
 public:
     TOYSHOP_COMPONENT(LookAtFinger)
@@ -17,4 +19,6 @@ public:
 
 private:
     int finger = -1;
+    eng::Ref<Helpers::FixedSkeletonUtilityEyeConstraint> eyes;
+    eng::Ref<eng::SkeletonUtility> rig;
 };

@@ -429,7 +429,10 @@ TEST(EyeConstraint, EyesBackAtRestStayInTheirPlaceOnAMovingFace) {
     f.mw.tw.frames(20);
     EXPECT_TRUE(f.eyes->looksAhead());
     EXPECT_EQ(f.eye->transform()->localPosition(), (Vec3{1, 0, 0}));
-    // The face rises; the eyes, at rest, rise with it and keep their place on it every frame.
+    // At rest the bone utility sleeps; the face rises and the eyes, at rest, rise with it and keep
+    // their place on it every frame.
+    auto* rig = f.root->getComponent<SkeletonUtility>();
+    EXPECT_FALSE(rig->enabled());
     f.anim->state().setAnimation(0, "bob", false);
     for (int i = 0; i < 40; ++i) {
         f.mw.tw.frames(1);
@@ -441,7 +444,10 @@ TEST(EyeConstraint, EyesBackAtRestStayInTheirPlaceOnAMovingFace) {
     f.mw.tw.platform.push({RawPointerEvent::Kind::FingerDown, 7, 600, 0});
     f.mw.tw.frames(2);
     EXPECT_FALSE(f.eyes->looksAhead());
+    EXPECT_TRUE(rig->enabled());
     EXPECT_NE(f.eye->transform()->localPosition(), (Vec3{1, 0, 0}));
+    Vec3 face = f.anim->boneWorldPosition(*f.anim->findBone("face"));
+    EXPECT_GT(f.bone().y, face.y);  // the finger is above: the eye looks up from its place
 }
 
 TEST(EyeConstraint, ABoneObjectNamingNoBoneIsLoggedOnceAndLeftAlone) {

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonUtility.h"
 #include "game/MainSceneFixture.h"
 
 using eng::GameObject;
@@ -94,4 +95,10 @@ TEST_F(ShopLife, TheToysOnTheTableLookAtTheFingerToo) {
         EXPECT_LT(d.y, 0) << toy->name();
     }
     finger(Kind::FingerUp, 7, {-8, -4.5f});
+    // Back at rest, every toy's eyes sit in their place and its bone utility sleeps.
+    tw.seconds(0.5f);
+    for (auto& toy : toys->children()) {
+        EXPECT_NEAR(pupilOffset(toy->child(0), "pupil-r").length(), 0, 1e-4f) << toy->name();
+        EXPECT_FALSE(toy->child(0)->getComponent<eng::SkeletonUtility>()->enabled()) << toy->name();
+    }
 }
