@@ -547,3 +547,18 @@ TEST_F(CheckoutTest, TheSwipedCardGoesDownIntoTheRegistersSlotInFrontOfTheChild)
     tw.seconds(2.5f);
     EXPECT_TRUE(card->activeSelf());
 }
+
+// The items ride in on the belt: on every screen from 4:3 to 21:9 its far end is off the left
+// edge, by more than the paying view's step to the right (1.2), so no item slides along the bare
+// counter first.
+TEST_F(CheckoutTest, TheBeltReachesBeyondTheLeftEdgeOnEveryScreen) {
+    enter({0});
+    auto* belt = find("Belt")->getComponent<eng::SpriteRenderer>();
+    ASSERT_NE(belt, nullptr);
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{2400, 1080}, std::pair{2560, 1080}}) {
+        tw.platform.resize(w, h);
+        tw.frames(2);
+        float left = eng::Camera::main()->screenToWorldPoint({0, 0, 0}).x;
+        EXPECT_LT(belt->worldBounds()->x, left - 1.2f) << w << "x" << h;
+    }
+}

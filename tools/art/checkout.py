@@ -25,12 +25,18 @@ def counter():
     save('checkout/counter.svg', W, 420, '\n'.join(out))
 
 
+# Long enough that, drawn at the scene's scale from the scanner leftwards, its far end stays off
+# screen on the widest screens (21:9), in the paying view too: the items ride in on it.
+BELT_W = 1360
+
+
 def belt():
-    out = [rrect(8, 10, 884, 70, 35, DARK, d=10, hl=False)]
-    for x in (45, 855):
+    w = BELT_W
+    out = [rrect(8, 10, w - 16, 70, 35, DARK, d=10, hl=False)]
+    for x in (45, w - 45):
         out.append(disc(x, 45, 26, GREY, details=[el('circle', cx=x, cy=45, r=8, fill=dk(GREY, 0.7))], sw=IW + 0.5))
-    out.append(stroke('M80 18 H820', WHITE, 3, opacity='0.25'))
-    save('checkout/belt.svg', 900, 90, '\n'.join(out))
+    out.append(stroke('M80 18 H%d' % (w - 80), WHITE, 3, opacity='0.25'))
+    save('checkout/belt.svg', w, 90, '\n'.join(out))
     save('checkout/belt_stripe.svg', 60, 70,
          rrect(18, 6, 24, 58, 10, GREY, d=6, hl=False, sw=IW) + '\n' + stroke('M25 14 V50', WHITE, 4, opacity=n(HL)))
 

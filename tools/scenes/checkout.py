@@ -18,8 +18,11 @@ ITEM_PRICES = [10, 25, 20, 5, 30, 5, 15, 35]  # by item id; every total is a mul
 
 COUNTER_TOP = -1.75  # the lower edge of the counter's wooden top
 COUNTER = [0, COUNTER_TOP - (210 - 96) / 100.0, 0]  # that edge lies 96 px below the picture's top
-BELT = [-6.2, COUNTER_TOP + 0.36, 0]
 BELT_SCALE = 0.8
+# The belt's right end (its roller) stands at x -2.6 by the scanner; its picture (tools/art/checkout.py,
+# 1360 px) reaches far off the left edge, so the items ride in on it on every screen.
+BELT_PICTURE_W = 1360
+BELT = [round(-2.6 - BELT_PICTURE_W * BELT_SCALE / 200.0, 3), COUNTER_TOP + 0.36, 0]
 ITEM_Y = COUNTER_TOP + 1.5  # the garments stand on the belt
 ITEM_PICTURE_SCALE = 0.6  # the code shows the items at 1.5: 220 px * 0.6 * 1.5 is about 2 units
 
