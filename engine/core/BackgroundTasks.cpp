@@ -21,12 +21,9 @@ Operation BackgroundTasks::run(Work work) {
         }
         finished->store(true);
     };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A browser page without threads does the work at once; it still completes next frame.
-    body();
-#else
-    t.thread = std::thread(std::move(body));
-#endif
+    if constexpr (WORKER_THREADS) t.thread = std::thread(std::move(body));
+    else body();
     Operation op = t.op;
     tasks_.push_back(std::move(t));
     return op;

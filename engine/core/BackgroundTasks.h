@@ -10,6 +10,14 @@
 
 namespace eng {
 
+// Whether work can run on threads of its own: a browser page built without threads has none.
+inline constexpr bool WORKER_THREADS =
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    false;
+#else
+    true;
+#endif
+
 // Work that must not hold up the frame (a download): it runs on a thread of its own and its
 // operation completes on the main thread, in the input phase of the first frame after it
 // finished, so a timed sequence waiting on it resumes there. The work must not touch the
