@@ -12,6 +12,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/Services.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/BackgroundTasks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Engine.h"
@@ -39,12 +40,8 @@ std::unique_ptr<eng::Platform> makePlatform(const Options& o) {
 class StartPictures {
 public:
     void start(const std::string& scene, float pixelsHigh) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
         // A browser page without threads rasterises as its first frame draws.
-        (void)scene;
-        (void)pixelsHigh;
-        return;
-#endif
+        if (!eng::WORKER_THREADS) return;
         thread_ = std::thread([this, scene, pixelsHigh] {
             eng::SceneManager::rasteriseAhead(
                 scene, pixelsHigh, [](const std::shared_ptr<eng::Sprite>& s, float d) { eng::SpriteRaster::prepare(s, d); },
