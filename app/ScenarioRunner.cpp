@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -398,16 +399,34 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
     return fail(lineNo, line, "a known command", "unknown command " + cmd);
 }
 
-// Process CPU time (every thread, the driver's included) per frame since the last cost line.
+namespace {
+// The process's resident memory in MB, from /proc; negative where the system does not say.
+double residentMb() {
+    long pages = 0, resident = -1;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = -1;
+        std::fclose(f);
+    }
+    return resident < 0 ? -1.0 : static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+}  // namespace
+
+// Process CPU time (every thread, the driver's included) per frame since the last cost line, and
+// the resident memory now.
 void ScenarioRunner::cost(const std::string& label) {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     double cpu = seconds(u.ru_utime) + seconds(u.ru_stime);
     long frame = engine_.world().frameCount();
+    char memory[48] = "";
+    if (double mb = residentMb(); mb >= 0) std::snprintf(memory, sizeof memory, "%.1f MB resident", mb);
     if (costFrame_ >= 0 && frame > costFrame_)
-        std::printf("cost %s: %.2f ms of process CPU per frame over %ld frames\n", label.c_str(),
-                    (cpu - costCpu_) * 1000.0 / static_cast<double>(frame - costFrame_), frame - costFrame_);
+        std::printf("cost %s: %.2f ms of process CPU per frame over %ld frames%s%s\n", label.c_str(),
+                    (cpu - costCpu_) * 1000.0 / static_cast<double>(frame - costFrame_), frame - costFrame_,
+                    memory[0] ? ", " : "", memory);
+    else if (memory[0])
+        std::printf("cost %s: %s\n", label.c_str(), memory);
     std::fflush(stdout);
     costCpu_ = cpu;
     costFrame_ = frame;

@@ -1,7 +1,7 @@
 // Measures a program's window the way a user sees it, for scripts/report:
 //   window_probe start SETTLE_S cmd...   when the window maps, is first drawn into, and first
 //                                        shows real content (16 colours or more among 24x24
-//                                        samples, -1 when none within 5 s of the first
+//                                        samples, -1 when none within 2 s of the first
 //                                        drawing), then its resident memory SETTLE_S later
 //   window_probe cpu WARM_S SECONDS cmd... the share of one core the program uses over SECONDS,
 //                                        WARM_S after it started
@@ -80,7 +80,7 @@ void end(pid_t pid) {
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
-constexpr double CONTENT_WAIT_S = 5;
+constexpr double CONTENT_WAIT_S = 2;
 
 // Distinct colours among a 24x24 grid of samples of the window.
 int colours(Display* d, Window w) {
