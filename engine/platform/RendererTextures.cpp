@@ -52,7 +52,7 @@ namespace {
 // Marks the textures fromSurface premultiplied (their user data points here).
 char premultipliedTag;
 
-bool paintable(const SDL_Surface* s) {
+[[maybe_unused]] bool paintable(const SDL_Surface* s) {  // unused where the engine paints nothing itself
     if (!s || !s->pixels || s->w <= 0 || s->h <= 0) return false;
     switch (s->format->format) {
         case SDL_PIXELFORMAT_ARGB8888:
