@@ -58,6 +58,27 @@ TEST_F(ShopLife, TheShopMovesOnItsOwnAndTakesNoTouch) {
     }
 }
 
+// The bunting hangs as far below the top of the view on every screen as on 16:9, so on taller
+// views (16:10, 4:3) it rises with the top edge instead of sitting on the minigame's title; its
+// flags still sway, and a screen turned back to 16:9 puts it back.
+TEST_F(ShopLife, TheBuntingKeepsItsPlaceBelowTheTopOfTheView) {
+    auto top = [&] {
+        return eng::Camera::main()->screenToWorldPoint({0, static_cast<float>(tw.platform.screenHeight()), 0}).y;
+    };
+    auto flagTop = [&] { return top() - find("Bunting/Flag10")->transform()->position().y; };
+    auto stringTop = [&] { return top() - find("Bunting/String1")->transform()->position().y; };
+    const float flag = flagTop(), string = stringTop();
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{1024, 768}, std::pair{2400, 1080}, std::pair{1920, 1080}}) {
+        tw.platform.resize(w, h);
+        tw.frames(2);
+        EXPECT_NEAR(flagTop(), flag, 1e-3f) << w << "x" << h;
+        EXPECT_NEAR(stringTop(), string, 1e-3f) << w << "x" << h;
+        float angle = find("Bunting/Flag10")->transform()->eulerAngles().z;
+        tw.seconds(0.3f);
+        EXPECT_NE(find("Bunting/Flag10")->transform()->eulerAngles().z, angle) << w << "x" << h;
+    }
+}
+
 TEST_F(ShopLife, TheScannerLooksAtTheFingerWhileItIsDownAndThenBackAhead) {
     game->selectGame(1);
     tw.seconds(0.5f);

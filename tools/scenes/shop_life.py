@@ -105,7 +105,8 @@ def bunting():
              "rps": round(1.3 + 0.11 * ((i * 7) % 6), 2), "rangeOfAngle": round(7 + (i * 5) % 4, 1),
              "progress": round((i * 1.37) % 6.28, 2)},
         ], position=at + [0]))
-    return [obj("Bunting", [], strings + flags)]
+    # On views taller than 16:9 it rises with the top edge, so the minigame's title never sits on it.
+    return [obj("Bunting", [{"type": "HangFromViewTop", "designHalfHeight": 5}], strings + flags)]
 
 
 def objects():

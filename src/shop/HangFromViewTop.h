@@ -1,0 +1,24 @@
+#pragma once
+#include "GameCommon.h"
+
+// Keeps its object as far below the top of the view as the scene lays it out for a view
+// `designHalfHeight` high each way (16:9 and wider): on a taller view (16:10, 4:3) it rises with
+// the top edge instead of hanging in front of the minigame's title, which keeps its place from the
+// top. The swaying things below it (SenoidalAnimation, which holds its rest place in the world)
+// rise with it. Only the view's height counts, not the camera's place: the camera's own moves
+// carry it along with the rest of the shop.
+class HangFromViewTop : public eng::Component {
+public:
+    TOYSHOP_COMPONENT(HangFromViewTop)
+    static void describe(eng::Fields<HangFromViewTop>& f);
+
+    float designHalfHeight = 5;  // the main camera's orthographicSize the scene is laid out for
+
+    // How far it has risen above its place in the scene.
+    float risen() const { return risen_; }
+
+    void update() override;
+
+private:
+    float risen_ = 0;
+};
