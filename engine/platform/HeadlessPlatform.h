@@ -32,7 +32,10 @@ public:
     bool drawsFrames() const override { return opt_.render && drawing_; }
     void present() override {}
     // The image keeps what was drawn into it; a partly drawn frame needs nothing more to show.
-    bool keepsFrame() const override { return renderer_ != nullptr; }
+    bool keepsFrame() const override { return renderer_ != nullptr && keepsFrames_; }
+    // Off, the image is taken as forgetting its frames, so every frame drawn is drawn whole (to
+    // compare with drawing only what changed).
+    void setKeepsFrames(bool on) { keepsFrames_ = on; }
     void presentChanged(const std::vector<PixelRect>& changed) override { (void)changed; }
     void prepareCapture() override;
     std::string deviceLanguage() const override { return opt_.language; }
@@ -71,6 +74,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool drawing_ = true;
+    bool keepsFrames_ = true;
 };
 
 }  // namespace eng
