@@ -228,7 +228,9 @@ CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Ve
         }
         float x = at.x - pivot.x * w, y = at.y - (1 - pivot.y) * h;
         f.box = PixelRect::around(x, y, x + w, y + h, 2).intersect(viewport);
-        f.whole = true;
+        // SDL's scaled copy samples from where a clip cuts it; our own software painting samples
+        // every pixel from the same map, cut or not.
+        f.whole = !SoftCanvas::paints(renderer_);
         return f;
     }
     // Turned clockwise on the screen by -degrees about the pivot, as SDL turns it.

@@ -167,9 +167,9 @@ void RenderSystem::collectDamage(FrameDamage& d) {
     if (!p->keepsFrame() || w != shownWidth_ || h != shownHeight_ || shown_.size() != recordedCount_ ||
         overlayKey() != shownOverlays_)
         d.all();
-    // A full-screen picture stretched to the screen cannot be painted in part.
+    // A full-screen picture stretched to the screen by SDL cannot be painted in part.
     for (auto& f : overlays()) {
-        if (!f.texture || d.isAll()) continue;
+        if (!f.texture || d.isAll() || SoftCanvas::paints(r)) continue;
         SDL_Texture* tex = SpriteRaster::texture(*f.texture, r, static_cast<float>(w), static_cast<float>(h));
         int tw = 0, th = 0;
         if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);

@@ -185,7 +185,7 @@ void SdlUiPainter::applyClip(const PixelRect& clip) {
 }
 
 // The quad's corners as quad() places them; an upright textured one is drawn by SDL's software
-// renderer as a scaled copy.
+// renderer (where our own software painting does not paint) as a scaled copy.
 SdlUiPainter::Footprint SdlUiPainter::quadFootprint(const Affine2& toScreen, const Rect& rect, bool textured) const {
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (float u : {0.0f, 1.0f})
@@ -199,7 +199,7 @@ SdlUiPainter::Footprint SdlUiPainter::quadFootprint(const Affine2& toScreen, con
     constexpr float FLAT = 1e-6f;
     bool upright = (std::fabs(toScreen.b) < FLAT && std::fabs(toScreen.c) < FLAT) ||
                    (std::fabs(toScreen.a) < FLAT && std::fabs(toScreen.d) < FLAT);
-    return {PixelRect::around(minX, minY, maxX, maxY, 2), textured && upright, nullptr};
+    return {PixelRect::around(minX, minY, maxX, maxY, 2), textured && upright && !SoftCanvas::paints(renderer_), nullptr};
 }
 
 SdlUiPainter::Footprint SdlUiPainter::fillFootprint(const Affine2& toScreen, const Rect& rect) const {
