@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
 
 #include "GameBench.h"
 #include "scenes/SceneChange.h"
@@ -15,6 +18,9 @@ namespace {
 
 void BM_MainLoadsBehindTheLoadingScreen(benchmark::State& state) {
     double total = 0, worst = 0, build = 0, switchFrame = 0, firstFrame = 0, redraw = 0;
+    std::map<std::string, double> phases;  // summed over the runs
+    eng::SceneManager::LoadTimes lastTimes;
+    std::set<std::string> drawnFirst;  // the pictures the main screen's first frame drew
     for (auto _ : state) {
         state.PauseTiming();
         bench::freshProcessState();
@@ -42,7 +48,23 @@ void BM_MainLoadsBehindTheLoadingScreen(benchmark::State& state) {
         auto a = bench::Clock::now();
         engine.frame();  // the main screen's first frame
         double first = bench::msBetween(a, bench::Clock::now());
-        total += bench::msBetween(begin, bench::Clock::now());
+        double wall = bench::msBetween(begin, bench::Clock::now());
+        total += wall;
+        const auto& t = scenes.lastLoadTimes();
+        double before = t.read + t.parse + t.assets;
+        phases["1 read"] += t.read;
+        phases["2 parse"] += t.parse;
+        phases["3 assets"] += t.assets;
+        phases["4 shown_pictures"] += t.shownReady - before;
+        phases["5 wait_for_frame_end"] += t.switchStart - t.shownReady;
+        phases["6 build"] += t.build;
+        phases["7 first_frame"] += first;
+        phases["8 wall"] += wall;
+        phases["9 hidden_pictures_after"] += t.workerDone - t.shownReady;
+        lastTimes = t;
+        drawnFirst.clear();
+        for (auto& p : t.pictures)
+            if (auto sprite = eng::Assets::instance().sprite(p.name); sprite && sprite->texture) drawnFirst.insert(p.name);
         worst = std::max(worst, longest);
         build += last + first;
         switchFrame = std::max(switchFrame, last);
@@ -56,6 +78,26 @@ void BM_MainLoadsBehindTheLoadingScreen(benchmark::State& state) {
         Intro::skipWaits(false);
     }
     double n = static_cast<double>(state.iterations());
+    std::printf("where the load's wall time goes (ms, mean of %d runs; %u rasterising workers):\n",
+                static_cast<int>(n), lastTimes.workers);
+    for (auto& [phase, ms] : phases) std::printf("  %-22s %7.1f\n", phase.c_str() + 2, ms / n);
+    std::sort(lastTimes.pictures.begin(), lastTimes.pictures.end(), [](auto& a, auto& b) { return a.ms > b.ms; });
+    double busy = 0;
+    for (auto& p : lastTimes.pictures) busy += p.ms;
+    std::printf("  %zu pictures, %.1f ms of rasterising over all workers in the last run; the longest:\n",
+                lastTimes.pictures.size(), busy);
+    double drawnMs = 0, hiddenDrawnMs = 0;
+    for (auto& p : lastTimes.pictures)
+        if (drawnFirst.count(p.name)) (p.shown ? drawnMs : hiddenDrawnMs) += p.ms;
+    for (size_t i = 0; i < std::min<size_t>(16, lastTimes.pictures.size()); ++i) {
+        auto& p = lastTimes.pictures[i];
+        std::string band = p.bands > 1 ? " band " + std::to_string(p.band + 1) + "/" + std::to_string(p.bands) : "";
+        std::printf("    %7.1f ms  at %6.1f  %5dx%-5d %s%s%s%s\n", p.ms, p.start, p.width, p.height, p.name.c_str(),
+                    band.c_str(), p.shown ? "" : " (hidden)", drawnFirst.count(p.name) ? "" : " (not in the first frame)");
+    }
+    std::printf("  the first frame drew %zu pictures: %.1f ms of rasterising before the switch, %.1f ms of pictures "
+                "the file hides (made after it)\n",
+                drawnFirst.size(), drawnMs, hiddenDrawnMs);
     state.counters["request_to_first_main_frame_ms"] = total / n;
     state.counters["longest_loading_frame_ms"] = worst;
     state.counters["switch_and_first_main_frame_ms"] = build / n;

@@ -32,6 +32,9 @@ struct Sprite {
     std::shared_ptr<SDL_Surface> prepared;
     float preparedDensity = 0;
     bool preparedOpaque = false;
+    // The texture's density, under the same lock, for threads that would prepare pixels a draw
+    // has already made for itself.
+    float drawnDensity = 0;
 
     float worldWidth() const { return width / 100.0f; }
     float worldHeight() const { return height / 100.0f; }

@@ -36,6 +36,11 @@ RenderSystem::RenderSystem(World& world) : world_(world) {
     hooks.rasterise = [](const std::shared_ptr<Sprite>& s, float d) { SpriteRaster::prepare(s, d); };
     hooks.wanted = [](const Sprite& s, float d) { return SpriteRaster::wanted(s, d); };
     hooks.workerDone = [] { SpriteRaster::workerDone(); };
+    hooks.bands = [](const Sprite& s, float d) { return SpriteRaster::bands(s, d); };
+    hooks.rasteriseBand = [](const std::shared_ptr<Sprite>& s, float d, int band, int bands) {
+        SpriteRaster::prepareBand(s, d, band, bands);
+    };
+    hooks.endBands = [](const Sprite& s) { SpriteRaster::endBands(s); };
     SceneManager::setPictureHooks(hooks);
 }
 

@@ -5,10 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <regex>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/RendererTextures.h"
 
@@ -40,6 +47,73 @@ long long preparedTick = 0;
 
 std::shared_ptr<SDL_Surface> own(SDL_Surface* s) { return std::shared_ptr<SDL_Surface>(s, SDL_FreeSurface); }
 
+// A picture being rasterised ahead band by band; the thread that finishes the last band hands
+// it to the sprite. Guarded by preparedMutex, except the rows of `whole`, which each band fills
+// on its own.
+struct Assembly {
+    float density = 0;
+    int bands = 0;
+    int done = 0;
+    bool failed = false;
+    bool opaque = true;
+    std::shared_ptr<SDL_Surface> whole;
+};
+std::map<const Sprite*, std::shared_ptr<Assembly>> assemblies;
+
+// The root element of an SVG document, when it gives its frame plainly enough to cut the
+// picture into bands: a width and height in pixels and a viewBox of the same proportions.
+struct SvgFrame {
+    double width = 0, height = 0, boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    size_t attrs = 0;   // just after "<svg"
+    size_t tagEnd = 0;  // the root tag's closing '>'
+};
+
+std::optional<SvgFrame> svgFrame(const std::string& text) {
+    SvgFrame f;
+    size_t at = 0;
+    for (;; at += 4) {
+        at = text.find("<svg", at);
+        if (at == std::string::npos || at + 4 >= text.size()) return std::nullopt;
+        char c = text[at + 4];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') break;
+    }
+    f.attrs = at + 4;
+    f.tagEnd = text.find('>', f.attrs);
+    if (f.tagEnd == std::string::npos) return std::nullopt;
+    const std::string tag = text.substr(f.attrs, f.tagEnd - f.attrs);
+    static const std::regex width(R"(\swidth\s*=\s*["']\s*([0-9]*\.?[0-9]+)\s*(px)?\s*["'])");
+    static const std::regex height(R"(\sheight\s*=\s*["']\s*([0-9]*\.?[0-9]+)\s*(px)?\s*["'])");
+    static const std::regex box(
+        R"(\sviewBox\s*=\s*["']\s*(-?[0-9]*\.?[0-9]+)[\s,]+(-?[0-9]*\.?[0-9]+)[\s,]+([0-9]*\.?[0-9]+)[\s,]+([0-9]*\.?[0-9]+)\s*["'])");
+    std::smatch m;
+    if (tag.find("preserveAspectRatio") != std::string::npos) return std::nullopt;
+    if (!std::regex_search(tag, m, width)) return std::nullopt;
+    f.width = std::strtod(m.str(1).c_str(), nullptr);
+    if (!std::regex_search(tag, m, height)) return std::nullopt;
+    f.height = std::strtod(m.str(1).c_str(), nullptr);
+    if (!std::regex_search(tag, m, box)) return std::nullopt;
+    f.boxX = std::strtod(m.str(1).c_str(), nullptr);
+    f.boxY = std::strtod(m.str(2).c_str(), nullptr);
+    f.boxW = std::strtod(m.str(3).c_str(), nullptr);
+    f.boxH = std::strtod(m.str(4).c_str(), nullptr);
+    if (!(f.width > 0 && f.height > 0 && f.boxW > 0 && f.boxH > 0)) return std::nullopt;
+    double sx = f.width / f.boxW, sy = f.height / f.boxH;
+    if (std::abs(sx - sy) > 1e-6 * sx) return std::nullopt;  // a stretched box is centred: no plain cut
+    return f;
+}
+
+// The document with its root's frame narrowed to design rows top .. top + rows: drawn at the
+// same scale, it gives just those rows of the whole picture.
+std::string svgBand(const std::string& text, const SvgFrame& f, double top, double rows) {
+    static const std::regex frameAttribute(R"(\s(width|height|viewBox)\s*=\s*("[^"]*"|'[^']*'))");
+    std::string tag = std::regex_replace(text.substr(f.attrs, f.tagEnd - f.attrs), frameAttribute, "");
+    double perRow = f.boxH / f.height;
+    char frame[200];
+    std::snprintf(frame, sizeof frame, " width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"", f.width, rows,
+                  f.boxX, f.boxY + top * perRow, f.boxW, rows * perRow);
+    return text.substr(0, f.attrs) + frame + tag + text.substr(f.tagEnd);
+}
+
 SDL_Surface* load(const Sprite& sprite, bool vector, int w, int h) {
     SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb");
     if (!rw) return nullptr;
@@ -64,17 +138,20 @@ SDL_Texture* SpriteRaster::texture(Sprite& sprite, SDL_Renderer* renderer, float
         sprite.texture.reset();
         sprite.textureDensity = 0;
         sprite.textureRenderer = id;
+        std::lock_guard<std::mutex> lock(preparedMutex);
+        sprite.drawnDensity = 0;
     }
     if (sprite.unreadable) return sprite.texture.get();
     bool sized = sprite.width > 0 && sprite.height > 0;
     float density = sized ? std::max(std::abs(pixelWidth) / sprite.width, std::abs(pixelHeight) / sprite.height) : 1.0f;
     if (sprite.texture && (!isVector(sprite) || !sized || density <= sprite.textureDensity * REGROW))
         return sprite.texture.get();
-    if (takePrepared(sprite, renderer, density)) return sprite.texture.get();
-    if (!rasterise(sprite, renderer, density)) {
+    if (!takePrepared(sprite, renderer, density) && !rasterise(sprite, renderer, density)) {
         sprite.unreadable = true;
         if (!sprite.damaged) Log::error("sprite " + sprite.name + ": cannot draw " + sprite.file + ": " + IMG_GetError());
     }
+    std::lock_guard<std::mutex> lock(preparedMutex);
+    sprite.drawnDensity = sprite.texture ? sprite.textureDensity : 0;
     return sprite.texture.get();
 }
 
@@ -155,6 +232,7 @@ bool SpriteRaster::prepare(const std::shared_ptr<Sprite>& sprite, float density)
     {
         std::lock_guard<std::mutex> lock(preparedMutex);
         if (sprite->prepared && sprite->preparedDensity >= density) return true;
+        if (density <= sprite->drawnDensity * REGROW) return true;  // a draw made it already
     }
     int w = sized ? pixels(sprite->width, density) : 0;
     int h = sized ? pixels(sprite->height, density) : 0;
@@ -163,9 +241,15 @@ bool SpriteRaster::prepare(const std::shared_ptr<Sprite>& sprite, float density)
     bool opaque = isOpaque(raw);
     float made = sized ? std::max(static_cast<float>(raw->w) / sprite->width, static_cast<float>(raw->h) / sprite->height)
                        : 1.0f;
-    std::shared_ptr<SDL_Surface> surface = own(raw);
     std::lock_guard<std::mutex> lock(preparedMutex);
-    if (sprite->prepared && sprite->preparedDensity >= made) return true;  // another thread was first
+    keepPrepared(sprite, own(raw), made, opaque);
+    return true;
+}
+
+// With preparedMutex held.
+void SpriteRaster::keepPrepared(const std::shared_ptr<Sprite>& sprite, std::shared_ptr<SDL_Surface> surface, float made,
+                                bool opaque) {
+    if (sprite->prepared && sprite->preparedDensity >= made) return;  // another thread was first
     bool listed = static_cast<bool>(sprite->prepared);
     sprite->prepared = std::move(surface);
     sprite->preparedDensity = made;
@@ -174,7 +258,102 @@ bool SpriteRaster::prepare(const std::shared_ptr<Sprite>& sprite, float density)
                               [&](const PreparedEntry& e) { return e.sprite.lock() == sprite; });
     if (listed && entry != preparedList.end()) entry->tick = preparedTick;
     else preparedList.push_back({sprite, preparedTick});
-    return true;
+}
+
+int SpriteRaster::bands(const Sprite& sprite, float density) {
+    if (!isVector(sprite) || !(sprite.width > 0 && sprite.height > 0) || !(density > 0)) return 1;
+    double area = static_cast<double>(pixels(sprite.width, density)) * pixels(sprite.height, density);
+    return std::clamp(static_cast<int>(std::ceil(area / BAND_PIXELS)), 1, 8);
+}
+
+bool SpriteRaster::prepareBand(const std::shared_ptr<Sprite>& sprite, float density, int band, int bands) {
+    if (bands <= 1) return prepare(sprite, density);
+    if (!sprite || band < 0 || band >= bands) return false;
+    // What cannot be cut is drawn whole by the first band.
+    auto whole = [&] { return band == 0 ? prepare(sprite, density) : true; };
+    if (sprite->unreadable || !(density > 0) || !isVector(*sprite) || !(sprite->width > 0 && sprite->height > 0))
+        return whole();
+    {
+        std::lock_guard<std::mutex> lock(preparedMutex);
+        if (sprite->prepared && sprite->preparedDensity >= density) return true;
+        if (density <= sprite->drawnDensity * REGROW && !assemblies.count(sprite.get())) return true;
+    }
+    std::string error;
+    std::optional<std::string> text = readFileText(sprite->file, Assets::MAX_TEXT_BYTES, error);
+    std::optional<SvgFrame> frame = text ? svgFrame(*text) : std::nullopt;
+    if (!frame) return whole();
+    // The whole picture's size and scale, worked out as the rasteriser does for the whole file.
+    const int w = pixels(sprite->width, density), h = pixels(sprite->height, density);
+    const float width = static_cast<float>(frame->width), height = static_cast<float>(frame->height);
+    const float scale = std::min(static_cast<float>(w) / width, static_cast<float>(h) / height);
+    const int wholeW = static_cast<int>(std::ceil(width * scale)), wholeH = static_cast<int>(std::ceil(height * scale));
+    if (wholeW > MAX_SIDE || wholeH > MAX_SIDE) return whole();
+    std::shared_ptr<Assembly> assembly;
+    {
+        std::lock_guard<std::mutex> lock(preparedMutex);
+        auto& slot = assemblies[sprite.get()];
+        if (!slot) {
+            slot = std::make_shared<Assembly>();
+            slot->density = density;
+            slot->bands = bands;
+            slot->whole = own(SDL_CreateRGBSurfaceWithFormat(0, wholeW, wholeH, 32, SDL_PIXELFORMAT_RGBA32));
+            if (!slot->whole) {
+                assemblies.erase(sprite.get());
+                return whole();
+            }
+        } else if (slot->density != density || slot->bands != bands) {
+            return whole();  // another load cuts it otherwise: drawn whole here
+        }
+        assembly = slot;
+    }
+    const int top = wholeH * band / bands, bottom = wholeH * (band + 1) / bands;
+    bool ok = true, opaque = true;
+    if (bottom > top) {
+        std::string part = svgBand(*text, *frame, top / static_cast<double>(scale), (bottom - top) / static_cast<double>(scale));
+        SDL_RWops* rw = SDL_RWFromConstMem(part.data(), static_cast<int>(part.size()));
+        SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, bottom - top) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        SDL_Surface* rgba = raw && raw->format->format != SDL_PIXELFORMAT_RGBA32
+                                ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0)
+                                : raw;
+        ok = rgba != nullptr;
+        if (ok) {
+            opaque = isOpaque(rgba);
+            SDL_Surface* into = assembly->whole.get();
+            const int rows = std::min(bottom - top, rgba->h);
+            const size_t bytes = static_cast<size_t>(std::min(wholeW, rgba->w)) * 4;
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(static_cast<uint8_t*>(into->pixels) + static_cast<size_t>(top + y) * into->pitch,
+                            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, bytes);
+        }
+        if (rgba != raw) SDL_FreeSurface(rgba);
+        if (raw) SDL_FreeSurface(raw);
+    }
+    std::lock_guard<std::mutex> lock(preparedMutex);
+    assembly->failed = assembly->failed || !ok;
+    assembly->opaque = assembly->opaque && opaque;
+    if (++assembly->done < assembly->bands) return ok;
+    auto slot = assemblies.find(sprite.get());
+    if (slot == assemblies.end() || slot->second != assembly) return ok;  // let go meanwhile
+    assemblies.erase(slot);
+    if (assembly->failed) return false;  // the draw rasterises it and says why
+    float made = std::max(static_cast<float>(wholeW) / sprite->width, static_cast<float>(wholeH) / sprite->height);
+    keepPrepared(sprite, std::move(assembly->whole), made, assembly->opaque);
+    return ok;
+}
+
+void SpriteRaster::endBands(const Sprite& sprite) {
+    std::shared_ptr<Assembly> unfinished;  // freed outside the lock
+    std::lock_guard<std::mutex> lock(preparedMutex);
+    auto it = assemblies.find(&sprite);
+    if (it == assemblies.end()) return;
+    unfinished = std::move(it->second);
+    assemblies.erase(it);
+}
+
+size_t SpriteRaster::picturesInBands() {
+    std::lock_guard<std::mutex> lock(preparedMutex);
+    return assemblies.size();
 }
 
 void SpriteRaster::workerDone() {

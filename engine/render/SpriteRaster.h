@@ -31,6 +31,21 @@ public:
     // draw; safe on any thread. Does nothing when pixels at least that dense are already kept or
     // prepared. False when the file cannot be rasterised (the draw then says why).
     static bool prepare(const std::shared_ptr<Sprite>& sprite, float density);
+    // A big picture is rasterised ahead in horizontal bands of about this many pixels, so that
+    // several threads share it instead of one drawing it all while the others wait.
+    static constexpr int BAND_PIXELS = 384 * 1024;
+    // How many bands prepareBand cuts the picture into at `density` (1 for a small one).
+    static int bands(const Sprite& sprite, float density);
+    // Rasterises band `band` of `bands` (any thread, each band once); the thread finishing the
+    // last band hands the whole picture to the sprite, as prepare does. A picture whose file
+    // cannot be cut (no plain width, height and viewBox of the same proportions) is drawn whole
+    // by band 0. False when the file cannot be rasterised.
+    static bool prepareBand(const std::shared_ptr<Sprite>& sprite, float density, int band, int bands);
+    // Every band of the picture has run or will not run (a load given up on): lets go of what
+    // its bands made of a picture they did not finish.
+    static void endBands(const Sprite& sprite);
+    // Pictures some bands of which are made and others not yet.
+    static size_t picturesInBands();
     // Frees what the picture libraries keep for the calling thread; a worker thread that
     // prepared pictures calls it once as it ends (never the main thread).
     static void workerDone();
@@ -48,6 +63,8 @@ private:
     static bool upload(Sprite& sprite, SDL_Renderer* renderer, SDL_Surface* surface, bool opaque);
     static bool takePrepared(Sprite& sprite, SDL_Renderer* renderer, float density);
     static bool isOpaque(SDL_Surface* surface);
+    static void keepPrepared(const std::shared_ptr<Sprite>& sprite, std::shared_ptr<SDL_Surface> surface, float made,
+                             bool opaque);
 };
 
 }  // namespace eng

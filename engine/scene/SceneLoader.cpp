@@ -1,8 +1,10 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <nlohmann/json.hpp>
 
@@ -357,7 +359,15 @@ SceneManager::PictureHooks pictureHooks;
 
 struct SceneManager::Prepared {
     json doc;  // null when the file is missing or broken (the switch reads it again and says why)
+    // The document and the pictures of the objects it shows are ready: the scene may switch in
+    // while the workers go on with the pictures of what it hides.
     std::shared_future<void> ready;
+    std::shared_future<void> finished;  // every picture is made and the workers are done
+    std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
+    LoadTimes times;
+    double since() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+    }
 };
 
 bool SceneManager::loadSceneNow(const std::string& name) { return switchTo(name, nullptr); }
@@ -461,11 +471,22 @@ float mainCameraHalfHeight(const json& doc, int depth = 0) {
     return 0;
 }
 
-// Rasterises the pictures on a few workers, those shown first, each once at its largest scale.
+// Rasterises the pictures on a few workers, each once at its largest scale: those of objects
+// the file shows first, the longest pieces first so that the workers finish together (a big
+// picture is cut into bands that several workers share); then the rest in the order the file
+// names them, as what a scene shows first of what it hides (its first game, that game's panel)
+// tends to come first. `shownDone`
+// (when given) runs on the worker that finishes the last piece of the shown pictures, while the
+// others go on with the rest.
 void rasterisePictures(std::vector<NamedPicture> pictures, float density, const std::atomic<bool>& cancel,
-                       void (*rasterise)(const std::shared_ptr<Sprite>&, float) = nullptr) {
+                       void (*rasterise)(const std::shared_ptr<Sprite>&, float) = nullptr,
+                       SceneManager::LoadTimes* times = nullptr, const std::function<void()>& shownDone = {}) {
+    const bool banded = !rasterise && pictureHooks.bands && pictureHooks.rasteriseBand && pictureHooks.endBands;
     if (!rasterise) rasterise = pictureHooks.rasterise;
-    if (!rasterise || !(density > 0) || pictures.empty()) return;
+    if (!rasterise || !(density > 0) || pictures.empty()) {
+        if (shownDone) shownDone();
+        return;
+    }
     std::vector<NamedPicture> once;
     for (auto& p : pictures) {
         auto same = std::find_if(once.begin(), once.end(), [&](const NamedPicture& o) { return o.sprite == p.sprite; });
@@ -476,28 +497,63 @@ void rasterisePictures(std::vector<NamedPicture> pictures, float density, const 
             same->shown = same->shown || p.shown;
         }
     }
-    // Shown first; then the biggest first, so that the workers finish together.
-    auto area = [](const NamedPicture& p) { return p.sprite->width * p.sprite->height * p.scale * p.scale; };
-    std::stable_sort(once.begin(), once.end(), [&](const NamedPicture& a, const NamedPicture& b) {
-        return a.shown != b.shown ? a.shown : area(a) > area(b);
-    });
     // Pictures far bigger than the screen are left to the draw, which knows their real size.
     constexpr float MOST_SCALE = 4.0f;
+    struct Piece {
+        size_t picture;
+        float density;
+        int band, bands;
+        float cost;  // pixels
+    };
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i < once.size(); ++i) {
+        const NamedPicture& p = once[i];
+        float d = density * std::clamp(p.scale, 0.05f, MOST_SCALE);
+        int bands = banded ? std::max(1, pictureHooks.bands(*p.sprite, d)) : 1;
+        float cost = p.sprite->width * p.sprite->height * d * d / static_cast<float>(bands);
+        for (int b = 0; b < bands; ++b) pieces.push_back({i, d, b, bands, cost});
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [&](const Piece& a, const Piece& b) {
+        bool as = once[a.picture].shown, bs = once[b.picture].shown;
+        if (as != bs) return as;
+        return as ? a.cost > b.cost : a.picture < b.picture;
+    });
+    std::atomic<size_t> shownLeft{static_cast<size_t>(
+        std::count_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return once[p.picture].shown; }))};
+    std::once_flag shownOnce;
+    auto shownFinished = [&] {
+        if (shownDone) std::call_once(shownOnce, shownDone);
+    };
+    if (shownLeft.load() == 0) shownFinished();
     std::atomic<size_t> next{0};
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
+    auto msSince = [began](Clock::time_point t) { return std::chrono::duration<double, std::milli>(t - began).count(); };
+    if (times) times->pictures.assign(pieces.size(), {});
     auto work = [&] {
-        for (size_t i = next++; i < once.size() && !cancel.load(); i = next++) {
-            float scale = std::clamp(once[i].scale, 0.05f, MOST_SCALE);
+        for (size_t i = next++; i < pieces.size() && !cancel.load(); i = next++) {
+            const Piece& piece = pieces[i];
+            const std::shared_ptr<Sprite>& sprite = once[piece.picture].sprite;
+            Clock::time_point start = Clock::now();
             try {
-                rasterise(once[i].sprite, density * scale);
+                if (piece.bands > 1) pictureHooks.rasteriseBand(sprite, piece.density, piece.band, piece.bands);
+                else rasterise(sprite, piece.density);
             } catch (...) {
                 // Left to the draw, which rasterises it itself and says what is wrong.
             }
+            if (times) {
+                times->pictures[i] = {sprite->name, piece.band, piece.bands, static_cast<int>(std::ceil(sprite->width * piece.density)),
+                                      static_cast<int>(std::ceil(sprite->height * piece.density)), msSince(start),
+                                      msSince(Clock::now()) - msSince(start), once[piece.picture].shown};
+            }
+            if (once[piece.picture].shown && --shownLeft == 0) shownFinished();
         }
     };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     work();
 #else
     unsigned helpers = std::min(SceneManager::RASTER_WORKERS, std::max(1u, std::thread::hardware_concurrency() / 2)) - 1;
+    if (times) times->workers = helpers + 1;
     auto done = pictureHooks.workerDone;
     std::vector<std::thread> team;
     for (unsigned t = 0; t < helpers; ++t)
@@ -508,6 +564,9 @@ void rasterisePictures(std::vector<NamedPicture> pictures, float density, const 
     work();  // the calling worker's own leftovers are freed as it ends (BackgroundTasks, the start)
     for (auto& t : team) t.join();
 #endif
+    for (const Piece& p : pieces)
+        if (p.bands > 1 && p.band == 0) pictureHooks.endBands(*once[p.picture].sprite);
+    shownFinished();  // cancelled half way: nothing waits for what was not made
 }
 }  // namespace
 
@@ -557,16 +616,34 @@ void SceneManager::rasteriseAheadOfGrowth() {
     });
 }
 
-void SceneManager::prepare(Prepared& p, const std::string& name, float density, const std::atomic<bool>& cancel) {
+void SceneManager::prepare(Prepared& p, const std::string& name, float density, const std::atomic<bool>& cancel,
+                           const std::function<void()>& shownReady) {
+    double mark = p.since();
+    auto lap = [&p, &mark](double& phase) {
+        double now = p.since();
+        phase = now - mark;
+        mark = now;
+    };
     auto text = Assets::instance().text("scenes/" + name);
+    lap(p.times.read);
     if (!text || cancel.load()) return;
     // No log here: a broken file is parsed again on the main thread, which says what is wrong.
     json doc = json::parse(*text, nullptr, false);
+    lap(p.times.parse);
     if (doc.is_discarded()) return;
     std::vector<NamedPicture> pictures;
     warmAssets(doc, 1.0f, true, pictures, cancel);
-    rasterisePictures(std::move(pictures), density, cancel);
-    p.doc = std::move(doc);
+    lap(p.times.assets);
+    p.doc = std::move(doc);  // not touched here again once shownReady has run
+    rasterisePictures(std::move(pictures), density, cancel, nullptr, &p.times, shownReady);
+    lap(p.times.raster);
+}
+
+const SceneManager::LoadTimes& SceneManager::lastLoadTimes() const {
+    static const LoadTimes none;
+    if (!lastLoad_) return none;
+    lastLoad_->finished.wait();
+    return lastLoad_->times;
 }
 
 void SceneManager::finishLoads(bool ok) {
@@ -622,14 +699,28 @@ Operation SceneManager::loadSceneAsync(const std::string& name) {
     auto done = std::make_shared<std::promise<void>>();
     prepared->ready = done->get_future().share();
     float density = pictureHooks.density ? pictureHooks.density(world_) : 0.0f;
-    tasks->run([prepared, done, name, density](const std::atomic<bool>& cancel) {
+    auto end = std::make_shared<std::promise<void>>();
+    prepared->finished = end->get_future().share();
+    tasks->run([prepared, done, end, name, density](const std::atomic<bool>& cancel) {
+        auto handedOver = std::make_shared<std::atomic<bool>>(false);
+        auto once = std::make_shared<std::once_flag>();
+        auto handOver = [prepared, done, handedOver, once] {
+            std::call_once(*once, [&] {
+                prepared->times.shownReady = prepared->since();
+                handedOver->store(true);
+                done->set_value();
+            });
+        };
         try {
-            prepare(*prepared, name, density, cancel);
+            prepare(*prepared, name, density, cancel, handOver);
         } catch (...) {
-            prepared->doc = nullptr;  // the switch reads the file again and says what is wrong
+            // The switch reads the file again and says what is wrong.
+            if (!handedOver->load()) prepared->doc = nullptr;
         }
+        handOver();
         if (pictureHooks.workerDone && density > 0) pictureHooks.workerDone();
-        done->set_value();
+        prepared->times.workerDone = prepared->since();
+        end->set_value();
     });
     loading_.push_back({name, op, prepared});
     return op;
@@ -650,12 +741,16 @@ void SceneManager::onEndOfFrame() {
     if (!loading_.empty() && pending_.empty()) {
         // Only the newest asynchronous load switches in, once its worker is done.
         Loading& last = loading_.back();
-        if (exactLoads_) last.prepared->ready.wait();
+        if (exactLoads_) last.prepared->finished.wait();  // every picture, so each run draws the same
         if (last.prepared->ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         std::string name = last.name;
         std::shared_ptr<Prepared> prepared = last.prepared;
         auto ops = loading_;
+        prepared->times.switchStart = prepared->since();
         bool ok = switchTo(name, &prepared->doc);
+        prepared->times.build = prepared->since() - prepared->times.switchStart;
+        lastLoad_ = prepared;
+        prepared->doc = nullptr;  // built; the workers still at the hidden pictures never read it
         for (auto& l : ops) {
             l.op->progress = 1;
             l.op->done = true;

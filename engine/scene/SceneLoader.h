@@ -64,6 +64,13 @@ public:
         bool (*wanted)(const Sprite& sprite, float density) = nullptr;
         // Called on each worker thread that rasterised, as it finishes.
         void (*workerDone)() = nullptr;
+        // How many bands a big picture is cut into, and one band rasterised (any thread): the
+        // workers share a big picture instead of one of them drawing it all. Without them each
+        // picture is rasterised whole.
+        int (*bands)(const Sprite& sprite, float density) = nullptr;
+        void (*rasteriseBand)(const std::shared_ptr<Sprite>& sprite, float density, int band, int bands) = nullptr;
+        // Called once every band of a picture has run or never will (the load was given up).
+        void (*endBands)(const Sprite& sprite) = nullptr;
     };
     static void setPictureHooks(PictureHooks hooks);
     // Rasterises the pictures of scene `name` (empty: the first of the scene list) through
@@ -73,10 +80,36 @@ public:
     static void rasteriseAhead(const std::string& name, float pixelsHigh,
                                void (*rasterise)(const std::shared_ptr<Sprite>& sprite, float density),
                                const std::atomic<bool>& cancel);
-    // Workers that rasterise a loading scene's pictures side by side.
-    static constexpr unsigned RASTER_WORKERS = 3;
+    // Workers that rasterise a loading scene's pictures side by side (at most half the cores): six
+    // bring the main screen's first pictures in about a sixth of the time one takes, with the
+    // loading screen's frames unhurt.
+    static constexpr unsigned RASTER_WORKERS = 6;
 
     static SceneManager& of(World& w) { return w.service<SceneManager>(); }
+
+    // Where the wall time of the last asynchronous load went, in milliseconds from the request
+    // (steady clock; for benchmarks and the log, never for what the game does).
+    struct LoadTimes {
+        double read = 0;       // the scene file read
+        double parse = 0;      // its JSON parsed
+        double assets = 0;     // the pictures, sounds, fonts and skeletons it names read and checked
+        double raster = 0;     // its pictures rasterised (wall time, all workers)
+        double shownReady = 0; // request to the pictures of the objects it shows being ready
+        double workerDone = 0; // request to the worker's end
+        double switchStart = 0;  // request to the start of the switch
+        double build = 0;      // the objects built on the main thread
+        unsigned workers = 0;
+        struct Picture {
+            std::string name;
+            int band = 0, bands = 1;
+            int width = 0, height = 0;  // pixels asked for
+            double start = 0, ms = 0;    // from the start of the rasterising
+            bool shown = false;         // its object starts shown: the switch waited for it
+        };
+        std::vector<Picture> pictures;
+    };
+    // Waits for that load's workers to finish the pictures it left for after the switch.
+    const LoadTimes& lastLoadTimes() const;
 
     // Reads "scenes/list" (a JSON object {"scenes": [names...]}).
     void loadSceneList();
@@ -117,7 +150,8 @@ private:
         Operation op;
         std::shared_ptr<Prepared> prepared;
     };
-    static void prepare(Prepared& p, const std::string& name, float density, const std::atomic<bool>& cancel);
+    static void prepare(Prepared& p, const std::string& name, float density, const std::atomic<bool>& cancel,
+                        const std::function<void()>& shownReady);
     bool switchTo(const std::string& name, const nlohmann::json* doc);
     void rasteriseAheadOfGrowth();
     void finishLoads(bool ok);
@@ -125,6 +159,7 @@ private:
     World& world_;
     bool exactLoads_ = true;
     std::vector<Loading> loading_;
+    std::shared_ptr<Prepared> lastLoad_;
     // The scene loaded at once, whose pictures are rasterised ahead after its first frame.
     std::shared_ptr<const nlohmann::json> ahead_;
     long aheadFrame_ = 0;
