@@ -135,6 +135,72 @@ TEST_F(RenderSoftwareTest, ASmallSceneLooksAsItShould) {
     SDL_FreeSurface(s);
 }
 
+// Turned pictures must not show stair steps along their edges (the bunting sways all the time),
+// while an upright picture at its own size keeps hard, exact edges.
+TEST_F(RenderSoftwareTest, TurnedPicturesHaveSoftEdgesUprightOnesStayCrisp) {
+    sprite("red", {-1, 0});                                                     // x 25..75
+    sprite("red", {1, 0})->transform()->setLocalEulerAngles({0, 0, 30});        // about x 116..184
+    SDL_Surface* s = frame();
+    ASSERT_NE(s, nullptr);
+    auto mixed = [&](int x0, int x1, int y) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x) {
+            Rgb c = at(s, x, y);
+            if (c.r > 30 && c.r < 225 && c.b > 30 && c.b < 225) ++n;
+        }
+        return n;
+    };
+    expectColor(at(s, 24, 50), {0, 0, 255}, "just left of the upright square");
+    expectColor(at(s, 25, 50), {255, 0, 0}, "its first column");
+    expectColor(at(s, 74, 50), {255, 0, 0}, "its last column");
+    expectColor(at(s, 75, 50), {0, 0, 255}, "just right of it");
+    EXPECT_EQ(mixed(0, 100, 50), 0) << "the upright square's edges are exact";
+    for (int y : {35, 50, 65}) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        EXPECT_GE(mixed(100, 200, y), 2) << "the turned square blends into the background at both edges";
+    }
+    expectColor(at(s, 150, 50), {255, 0, 0}, "the turned square's middle");
+    SDL_FreeSurface(s);
+}
+
+// See-through pixels of a picture blend over what lies below once, the same on every way a
+// picture is drawn: upright at its size, turned, scaled, tinted white or in a colour, faded.
+TEST_F(RenderSoftwareTest, SeeThroughPicturesBlendOnceHoweverTheyAreDrawn) {
+    svg("halfred", 100, 100, R"(<rect width="100" height="100" fill="#FF0000" fill-opacity="0.5"/>)");
+    svg("halfwhite", 100, 100, R"(<rect width="100" height="100" fill="#FFFFFF" fill-opacity="0.5"/>)");
+    struct Case {
+        const char* what;
+        const char* picture;
+        float degrees, scale;
+        Color tint;
+        Rgb want;  // at the picture's middle, over the blue background
+    };
+    const Case cases[] = {
+        {"upright", "halfred", 0, 1, {1, 1, 1, 1}, {128, 0, 128}},
+        {"turned", "halfred", 30, 1, {1, 1, 1, 1}, {128, 0, 128}},
+        {"scaled", "halfred", 0, 1.5f, {1, 1, 1, 1}, {128, 0, 128}},
+        {"turned and faded", "halfred", 30, 1, {1, 1, 1, 0.5f}, {64, 0, 191}},
+        {"upright, tinted orange", "halfwhite", 0, 1, {1, 0.5f, 0, 1}, {128, 64, 128}},
+        {"turned, tinted orange", "halfwhite", 30, 1, {1, 0.5f, 0, 1}, {128, 64, 128}},
+        {"upright, tinted green, faded", "halfwhite", 0, 1, {0, 1, 0, 0.5f}, {0, 64, 191}},
+        {"turned, tinted green, faded", "halfwhite", 30, 1, {0, 1, 0, 0.5f}, {0, 64, 191}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Assets::instance().clearCache();
+        SpriteRenderer* r = sprite(c.picture, {0, 0});
+        r->transform()->setLocalEulerAngles({0, 0, c.degrees});
+        r->transform()->setLocalScale({c.scale, c.scale, 1});
+        r->color = c.tint;
+        SDL_Surface* s = frame();
+        ASSERT_NE(s, nullptr);
+        expectColor(at(s, 100, 50), c.want, "the middle");
+        expectColor(at(s, 5, 5), {0, 0, 255}, "the background");
+        SDL_FreeSurface(s);
+        tw.world().destroyImmediate(r->gameObject());
+    }
+}
+
 TEST_F(RenderSoftwareTest, ViewportsClipAndDeeperCamerasDrawLater) {
     auto* inset = tw.create("Inset")->addComponent<Camera>();
     inset->depth = 1;
