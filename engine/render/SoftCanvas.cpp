@@ -10,6 +10,9 @@
 #ifdef TOYSHOP_SOFT_CANVAS
 #include <pixman.h>
 #endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 
@@ -128,6 +131,10 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
     auto scale = [](int v) { return static_cast<uint64_t>(v + (v >> 7)); };
     uint64_t ka = scale(tint.a), kr = scale(tint.r * tint.a / 255), kg = scale(tint.g * tint.a / 255),
              kb = scale(tint.b * tint.a / 255);
+#ifdef __SSE2__
+    const __m128i tintLanes = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(ka), static_cast<short>(kr),
+                                            static_cast<short>(kg), static_cast<short>(kb));
+#endif
     const double fix = 65536.0;
     const int64_t du = std::llround(toTexture.a * fix), dv = std::llround(toTexture.b * fix);
     auto texel = [&](int64_t i, int64_t j) -> uint32_t {
@@ -159,8 +166,37 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
                 p11 = texel(i + 1, j + 1);
             }
             if ((p00 | p10 | p01 | p11) == 0) continue;
-            uint64_t fx = static_cast<uint64_t>((u >> 8) & 0xFF), fy = static_cast<uint64_t>((v >> 8) & 0xFF);
-            uint64_t c = mix(mix(lanes(p00), lanes(p10), fx), mix(lanes(p01), lanes(p11), fx), fy);
+            unsigned fx = static_cast<unsigned>((u >> 8) & 0xFF), fy = static_cast<unsigned>((v >> 8) & 0xFF);
+            bool flat = p00 == p10 && p00 == p01 && p00 == p11;  // where most of our flat art's pixels lie
+#ifdef __SSE2__
+            // Lanes of 16 bits: blue, green, red, alpha (then the right-hand texels).
+            const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+            __m128i c;
+            if (flat) {
+                c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p00)), zero);
+            } else {
+                __m128i top = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(p10), static_cast<int>(p00)), zero);
+                __m128i bottom = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(p11), static_cast<int>(p01)), zero);
+                __m128i across = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                               _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy))));
+                across = _mm_srli_epi16(_mm_add_epi16(across, half), 8);
+                short l = static_cast<short>(256 - fx), r = static_cast<short>(fx);
+                __m128i weighed = _mm_mullo_epi16(across, _mm_set_epi16(r, r, r, r, l, l, l, l));
+                c = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), half), 8);
+            }
+            if (!white || ka != 256) c = _mm_srli_epi16(_mm_mullo_epi16(c, tintLanes), 8);
+            int alpha = _mm_extract_epi16(c, 3);
+            if (alpha == 0) continue;
+            if (swap) c = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 0, 1, 2));
+            if (alpha != 255) {
+                __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
+                d = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - alpha))), half);
+                d = _mm_srli_epi16(_mm_add_epi16(d, _mm_srli_epi16(d, 8)), 8);
+                c = _mm_add_epi16(c, d);
+            }
+            out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c)));
+#else
+            uint64_t c = flat ? lanes(p00) : mix(mix(lanes(p00), lanes(p10), fx), mix(lanes(p01), lanes(p11), fx), fy);
             if (white) {
                 if (ka != 256) c = ((c * ka) >> 8) & LANE_MASK;
             } else {
@@ -177,6 +213,7 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
             uint64_t d = lanes(out[x]) * (255 - alpha) + LANE_HALF;
             d = ((d + ((d >> 8) & LANE_MASK)) >> 8) & LANE_MASK;
             out[x] = pixel(c + d);
+#endif
         }
     }
 }
