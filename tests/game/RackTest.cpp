@@ -395,10 +395,15 @@ TEST(RackMainScene, TheCartIsTheSameSizeAfterEveryLanding) {
 
 // Once the fifth garment is in, the full cart rolls away to the right with the garments in it and
 // is wholly off screen before the checkout comes, on a wide screen as on a narrow one; the next
-// play finds it back in its place.
+// play finds it back in its place, also when the rack was left while the cart rolled.
 TEST(RackMainScene, TheFullCartRollsOffToTheRightAndIsBackForTheNextPlay) {
-    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    struct Case {
+        int w, h;
+        bool leftWhileRolling;
+    };
+    for (auto [w, h, leftWhileRolling] : {Case{1920, 1080, false}, Case{2400, 1080, false}, Case{1024, 768, false},
+                                          Case{1920, 1080, true}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (leftWhileRolling ? ", left while rolling" : ""));
         eng::HeadlessPlatform::Options shape;
         shape.width = w;
         shape.height = h;
@@ -428,6 +433,17 @@ TEST(RackMainScene, TheFullCartRollsOffToTheRightAndIsBackForTheNextPlay) {
         ASSERT_TRUE(rack->isGameOver);
         tw.seconds(1.5f);  // the balloons are out; the cart still stands
         EXPECT_EQ(cart->transform()->localPosition(), home);
+        if (leftWhileRolling) {
+            tw.seconds(1.0f);
+            EXPECT_GT(cart->transform()->localPosition().x, home.x + 0.1f);
+            auto* game = tw.world().findAny("Game")->getComponent<Game>();
+            game->selectGame(1);
+            tw.frames(1);
+            game->goToMain();
+            tw.seconds(2.0f);
+            EXPECT_EQ(cart->transform()->localPosition(), home);
+            continue;
+        }
         tw.seconds(2.4f);
         // Every picture of the cart, the garments in it included, is beyond the right edge.
         float edge = eng::Camera::main()->screenToWorldPoint({static_cast<float>(w), 0, 0}).x;
