@@ -111,35 +111,38 @@ int start(double settle, char** argv) {
     XSync(d, False);
     double t0 = now();
     pid_t pid = launch(argv);
-    double mapped = -1, drawn = -1, content = -1;
-    while (drawn < 0 && now() - t0 < 60) {
+    double mapped = -1, drawn = -1, content = -1, drawnAt = -1;
+    // One loop for the three moments: a window the toolkit maps and then destroys (SDL makes its
+    // window again for a GL renderer) may be drawn into first, and the real one follows it. A
+    // window with nothing to show (the empty one) is given up on a few seconds after it is drawn.
+    while (content < 0 && now() - t0 < 60 && !(drawnAt > 0 && now() - drawnAt > CONTENT_WAIT_S)) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
-            if (e.type == MapNotify && mapped < 0 && e.xmap.event == root) {
+            if (e.type == MapNotify && !tracked && e.xmap.event == root) {
                 mapped = now() - t0;
                 tracked = e.xmap.window;
                 XDamageCreate(d, tracked, XDamageReportNonEmpty);
             } else if ((e.type == UnmapNotify && e.xunmap.window == tracked) ||
                        (e.type == DestroyNotify && e.xdestroywindow.window == tracked)) {
-                mapped = -1;  // a probe window of the toolkit; the real one follows
+                mapped = drawn = drawnAt = -1;
                 tracked = 0;
-            } else if (e.type == ev + XDamageNotify && tracked &&
+            } else if (e.type == ev + XDamageNotify && tracked && drawn < 0 &&
                        reinterpret_cast<XDamageNotifyEvent*>(&e)->drawable == tracked) {
-                drawn = now() - t0;
+                drawnAt = now();
+                drawn = drawnAt - t0;
             }
         }
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            std::fprintf(stderr, "window_probe: %s exited before it drew\n", argv[0]);
+            std::fprintf(stderr, "window_probe: %s exited before it showed content\n", argv[0]);
             return 1;
         }
-        usleep(500);
-    }
-    // A window with nothing to show (the empty one) gives up after a few seconds.
-    const double drawnAt = now();
-    while (tracked && content < 0 && now() - drawnAt < CONTENT_WAIT_S) {
-        if (colours(d, tracked) >= 16) content = now() - t0;
-        else usleep(2000);
+        if (tracked && drawn >= 0) {
+            if (colours(d, tracked) >= 16) content = now() - t0;
+            else usleep(2000);  // reading the window back is work for the X server too
+        } else {
+            usleep(500);
+        }
     }
     usleep(static_cast<useconds_t>(settle * 1e6));
     std::printf("map_s=%.3f draw_s=%.3f content_s=%.3f rss_kb=%ld\n", mapped, drawn, content, residentKb(pid));
