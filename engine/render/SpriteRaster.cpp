@@ -288,24 +288,24 @@ bool SpriteRaster::prepareBand(const std::shared_ptr<Sprite>& sprite, float dens
     const float scale = std::min(static_cast<float>(w) / width, static_cast<float>(h) / height);
     const int wholeW = static_cast<int>(std::ceil(width * scale)), wholeH = static_cast<int>(std::ceil(height * scale));
     if (wholeW > MAX_SIDE || wholeH > MAX_SIDE) return whole();
-    std::shared_ptr<Assembly> assembly;
+    std::shared_ptr<Assembly> assembly, ours;  // ours: freed outside the lock when another band was first
     {
         std::lock_guard<std::mutex> lock(preparedMutex);
+        if (auto it = assemblies.find(sprite.get()); it != assemblies.end()) assembly = it->second;
+    }
+    if (!assembly) {
+        // The whole picture's pixels are cleared here, not under the lock the frame takes too.
+        ours = std::make_shared<Assembly>();
+        ours->density = density;
+        ours->bands = bands;
+        ours->whole = own(SDL_CreateRGBSurfaceWithFormat(0, wholeW, wholeH, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!ours->whole) return whole();
+        std::lock_guard<std::mutex> lock(preparedMutex);
         auto& slot = assemblies[sprite.get()];
-        if (!slot) {
-            slot = std::make_shared<Assembly>();
-            slot->density = density;
-            slot->bands = bands;
-            slot->whole = own(SDL_CreateRGBSurfaceWithFormat(0, wholeW, wholeH, 32, SDL_PIXELFORMAT_RGBA32));
-            if (!slot->whole) {
-                assemblies.erase(sprite.get());
-                return whole();
-            }
-        } else if (slot->density != density || slot->bands != bands) {
-            return whole();  // another load cuts it otherwise: drawn whole here
-        }
+        if (!slot) slot = ours;
         assembly = slot;
     }
+    if (assembly->density != density || assembly->bands != bands) return whole();  // cut otherwise by another load
     const int top = wholeH * band / bands, bottom = wholeH * (band + 1) / bands;
     bool ok = true, opaque = true;
     if (bottom > top) {
