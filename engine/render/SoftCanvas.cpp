@@ -147,9 +147,27 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
         // at the integer part. Counted from the row's pixel 0, so a pixel comes out the same
         // whatever part of the picture a clip lets through.
         double cy = y + 0.5;
-        int64_t u = std::llround((toTexture.a * 0.5 + toTexture.c * cy + toTexture.tx - 0.5) * fix) + box.x1 * du;
-        int64_t v = std::llround((toTexture.b * 0.5 + toTexture.d * cy + toTexture.ty - 0.5) * fix) + box.x1 * dv;
-        for (int x = box.x1; x < box.x2; ++x, u += du, v += dv) {
+        int64_t u0 = std::llround((toTexture.a * 0.5 + toTexture.c * cy + toTexture.tx - 0.5) * fix);
+        int64_t v0 = std::llround((toTexture.b * 0.5 + toTexture.d * cy + toTexture.ty - 0.5) * fix);
+        // Only the pixels whose texels can touch the picture, with a pixel to spare each side (each
+        // pixel is still checked).
+        double from = box.x1, to = box.x2 - 1;
+        auto within = [&](int64_t start, int64_t step, int size) {
+            double lo = -fix - static_cast<double>(start), hi = size * fix - static_cast<double>(start);
+            if (step == 0) {
+                if (lo > 0 || hi <= 0) to = from - 1;
+                return;
+            }
+            double a = lo / static_cast<double>(step), b = hi / static_cast<double>(step);
+            from = std::max(from, std::floor(std::min(a, b)) - 1);
+            to = std::min(to, std::ceil(std::max(a, b)) + 1);
+        };
+        within(u0, du, tw);
+        within(v0, dv, th);
+        if (to < from) continue;
+        int first = static_cast<int>(from), last = static_cast<int>(to);
+        int64_t u = u0 + first * du, v = v0 + first * dv;
+        for (int x = first; x <= last; ++x, u += du, v += dv) {
             int64_t i = u >> 16, j = v >> 16;
             uint32_t p00, p10, p01, p11;
             if (i >= 0 && j >= 0 && i < tw - 1 && j < th - 1) {
