@@ -2,6 +2,10 @@
 
 #include "engine/assets/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
 namespace eng {
 
 void DisplayList::add(Call c) {
@@ -41,6 +45,65 @@ void DisplayList::add(Call c) {
 void DisplayList::hash(FrameHash& h) const {
     h.add(drawn_.size());
     for (const DrawnBox& d : drawn_) h.add(d.key);
+}
+
+namespace {
+// What must stay the same for two pictures of two frames to be one picture moved: the picture, its
+// texture, tint and mirroring; the place, turn and size may differ.
+uint64_t pictureKey(const DisplayList::Call& c) {
+    FrameHash h;
+    h.add(c.sprite.get());
+    h.add(c.footprint.texture);
+    h.add(c.footprint.textureWidth);
+    h.add(c.footprint.textureHeight);
+    h.add(c.color);
+    h.add(c.flipX);
+    h.add(c.flipY);
+    return h.value();
+}
+
+bool settles(const DisplayList::Call& c) {
+    return c.kind == DisplayList::Call::Kind::Sprite && c.sprite && !c.footprint.pixelForPixel && !c.footprint.box.empty();
+}
+
+// How far any pixel of `now` lies from where it was in `was`: the anchor's move, plus the turn and
+// the growth about the anchor times the farthest reach of the picture from it.
+float farthestMove(const DisplayList::Call& was, const DisplayList::Call& now, const RenderContext& view) {
+    Vec2 a = view.worldToPixel(now.position), b = view.worldToPixel(was.position);
+    const PixelRect& box = now.footprint.box;
+    float reach = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        float x = static_cast<float>(corner & 1 ? box.x + box.w : box.x) - a.x;
+        float y = static_cast<float>(corner & 2 ? box.y + box.h : box.y) - a.y;
+        reach = std::max(reach, std::sqrt(x * x + y * y));
+    }
+    auto grew = [](float from, float to) { return std::fabs(to - from) / std::max(std::fabs(from), 1e-6f); };
+    float turn = std::fabs(now.degrees - was.degrees) * 3.14159265f / 180.0f;
+    float growth = std::max(grew(was.size.x, now.size.x), grew(was.size.y, now.size.y));
+    return std::hypot(a.x - b.x, a.y - b.y) + (turn + growth) * reach;
+}
+}  // namespace
+
+void DisplayList::settleOn(const DisplayList& shown, const RenderContext& view, float pixels) {
+    // The k-th drawing of a picture now is the k-th drawing of it on the screen.
+    std::unordered_map<uint64_t, std::vector<size_t>> before;
+    for (size_t i = 0; i < shown.calls_.size(); ++i)
+        if (settles(shown.calls_[i])) before[pictureKey(shown.calls_[i])].push_back(i);
+    if (before.empty()) return;
+    std::unordered_map<uint64_t, size_t> seen;
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        if (!settles(calls_[i])) continue;
+        uint64_t key = pictureKey(calls_[i]);
+        auto it = before.find(key);
+        if (it == before.end()) continue;
+        size_t k = seen[key]++;
+        if (k >= it->second.size()) continue;
+        size_t j = it->second[k];
+        if (drawn_[i].key == shown.drawn_[j].key) continue;
+        if (farthestMove(shown.calls_[j], calls_[i], view) >= pixels) continue;
+        calls_[i] = shown.calls_[j];
+        drawn_[i] = shown.drawn_[j];
+    }
 }
 
 namespace {

@@ -37,6 +37,11 @@ public:
     // The key and box of each call, in drawing order.
     const std::vector<DrawnBox>& drawn() const { return drawn_; }
     void hash(FrameHash& h) const;
+    // Turned or scaled pictures that moved, turned and grew by less than `pixels` anywhere since
+    // `shown` (the same camera's list on the screen) are put back as they were shown: the change
+    // shows no pixel a child could tell, and a slow sway would otherwise paint every frame. The
+    // change adds up against what is shown, so a picture steps on once it has moved that far.
+    void settleOn(const DisplayList& shown, const RenderContext& view, float pixels);
     void replay(RenderContext& ctx) const;
     // Only the calls that put pixels in `area`.
     void replay(RenderContext& ctx, const PixelRect& area) const;

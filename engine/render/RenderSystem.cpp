@@ -112,10 +112,16 @@ void RenderSystem::onRender() {
     std::vector<Camera*> cams = cameraOrder();
     std::vector<Renderable*> order = drawOrder();
     if (recorded_.size() < cams.size()) recorded_.resize(cams.size());
-    for (auto* c : cams) record(r, *c, order, recorded_[recordedCount_++]);
+    Platform* p = world_.platform();
+    const bool settle = p && p->keepsFrame();
+    for (auto* c : cams) {
+        size_t i = recordedCount_++;
+        record(r, *c, order, recorded_[i], settle && i < shown_.size() ? &shown_[i] : nullptr);
+    }
 }
 
-void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out) {
+void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out,
+                          const ShownCamera* shown) {
     out.view = std::make_unique<CameraRenderContext>(r, cam, text_, world_.frameCount());
     out.clearBackground = cam.clearBackground;
     out.backgroundColor = cam.backgroundColor;
@@ -135,6 +141,7 @@ void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<
         if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
         item->draw(rec);
     }
+    if (shown && shown->viewKey == out.viewKey) out.list.settleOn(shown->list, *out.view, SETTLE_PIXELS);
 }
 
 void RenderSystem::hashFrame(FrameHash& h) {
@@ -186,7 +193,7 @@ void RenderSystem::collectDamage(FrameDamage& d) {
             d.all();
             break;
         }
-        d.compare(shown_[i].calls, c.list.drawn());
+        d.compare(shown_[i].list.drawn(), c.list.drawn());
         c.list.keepWhole(d);
     }
 }
@@ -196,7 +203,7 @@ void RenderSystem::onFrameShown() {
     shown_.resize(recordedCount_);
     for (size_t i = 0; i < recordedCount_; ++i) {
         shown_[i].viewKey = recorded_[i].viewKey;
-        shown_[i].calls = recorded_[i].list.drawn();
+        shown_[i].list = recorded_[i].list;
     }
     shownOverlays_ = overlayKey();
     shownWidth_ = p ? p->screenWidth() : -1;

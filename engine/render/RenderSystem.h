@@ -73,11 +73,15 @@ private:
     // A camera's part of the frame on the screen.
     struct ShownCamera {
         uint64_t viewKey = 0;
-        std::vector<DrawnBox> calls;
+        DisplayList list;
     };
+    // A turned or scaled picture that moved less than this many pixels since it was shown stays
+    // where it was shown (where the target keeps its frame).
+    static constexpr float SETTLE_PIXELS = 0.5f;
     SDL_Renderer* renderer() const;
     void clearUncovered(SDL_Renderer* r, const PixelRect& area) const;
-    void record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out);
+    void record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out,
+                const ShownCamera* shown);
     void paintCamera(SDL_Renderer* r, CameraFrame& f, const PixelRect& area);
     uint64_t overlayKey();
     void drawOverlay(SDL_Renderer* r, const FullScreen& f) const;

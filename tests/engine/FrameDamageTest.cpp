@@ -171,3 +171,22 @@ TEST_F(FrameDamageWorldTest, EachChangePaintsItsPartAndViewChangesPaintAll) {
     tw.frames(1);
     EXPECT_TRUE(tw.world().paintedRegion().all) << "a new size paints all";
 }
+
+// A turned picture rocking slowly paints only when some pixel of it has moved half a pixel since
+// it was shown: the frames between change nothing a child could see. It then paints where it
+// really is, and every painted frame is what a whole repaint of the same state shows.
+TEST_F(FrameDamageWorldTest, ASlowTurnPaintsOnlyOnceItHasMovedHalfAPixel) {
+    frameAfter([&] { left->transform()->setEulerAngles({0, 0, 30}); });
+    int painted = 0;
+    const int frames = 40;
+    for (int i = 1; i <= frames; ++i) {
+        FrameRegion r = frameAfter([&] { left->transform()->setEulerAngles({0, 0, 30 + 0.1f * static_cast<float>(i)}); });
+        if (r.empty()) continue;
+        ++painted;
+        EXPECT_FALSE(meets(r, {100, 0, 100, 100})) << "only the turning coin's half";
+    }
+    EXPECT_GT(painted, 0) << "four degrees in all move the coin's rim by more than half a pixel";
+    EXPECT_LT(painted, frames / 3);
+    // A turn of a few degrees at once paints at once.
+    EXPECT_FALSE(frameAfter([&] { left->transform()->setEulerAngles({0, 0, 40}); }).empty());
+}
