@@ -159,6 +159,9 @@ SdlPlatform::RendererChoice SdlPlatform::chooseRenderer(Renderer asked, bool gpu
 
 bool SdlPlatform::createRenderer() {
     RendererChoice choice = chooseRenderer(opt_.renderer, opt_.renderer != Renderer::Auto || hasGpu());
+#ifdef __EMSCRIPTEN__
+    choice.reason = "a page draws through WebGL";
+#endif
     // In software the renderer draws straight into the window surface. SDL would otherwise build
     // that surface on a GL texture, bringing up the whole GL driver (on a machine without a GPU
     // an emulated one, tens of milliseconds and of megabytes) only to copy pixels.
