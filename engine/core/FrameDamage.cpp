@@ -82,7 +82,7 @@ void FrameDamage::compare(const std::vector<DrawnBox>& shown, const std::vector<
     for (size_t i = 0; i < now.size(); ++i) {
         auto it = byKey.find(now[i].key);
         if (it == byKey.end() || it->second.empty()) {
-            add(now[i].box);
+            addDrawn(now[i]);
             continue;
         }
         int old = it->second.back();
@@ -92,12 +92,12 @@ void FrameDamage::compare(const std::vector<DrawnBox>& shown, const std::vector<
         newIndex.push_back(i);
     }
     for (size_t i = 0; i < shown.size(); ++i)
-        if (!taken[i]) add(shown[i].box);
+        if (!taken[i]) addDrawn(shown[i]);
     // Calls outside the longest run that kept its order were drawn in another order: what they
     // overlap may now be above or below them.
     std::vector<bool> kept = longestIncreasing(oldIndex);
     for (size_t k = 0; k < oldIndex.size(); ++k)
-        if (!kept[k]) add(now[newIndex[k]].box);
+        if (!kept[k]) addDrawn(now[newIndex[k]]);
 }
 
 FrameRegion FrameDamage::whole() const {

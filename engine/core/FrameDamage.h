@@ -11,6 +11,7 @@ namespace eng {
 struct DrawnBox {
     uint64_t key = 0;
     PixelRect box;
+    bool ambient = false;  // drawn by the shop's own background motion (see Renderable::ambient)
 };
 
 // The part of the screen a frame paints: all of it, some rectangles, or nothing.
@@ -48,11 +49,19 @@ public:
         screenH_ = height;
     }
     // The whole screen is to be painted (nothing kept, size or view changed, asked to).
-    void all() { all_ = true; }
+    void all() {
+        all_ = true;
+        onlyAmbient_ = false;
+    }
     bool isAll() const { return all_; }
     void add(const PixelRect& r) {
-        if (!r.empty()) changed_.push_back(r);
+        if (r.empty()) return;
+        changed_.push_back(r);
+        onlyAmbient_ = false;
     }
+    // Whether something changed and all of it was background motion, which may wait for a later
+    // frame (World::AMBIENT_FRAME_SECONDS).
+    bool onlyAmbient() const { return onlyAmbient_ && !changed_.empty(); }
     // A call of this frame that must be painted whole if at all.
     void keepWhole(const PixelRect& r) {
         if (!r.empty()) whole_.push_back(r);
@@ -65,9 +74,15 @@ public:
 
 private:
     FrameRegion whole() const;
+    void addDrawn(const DrawnBox& b) {
+        if (b.box.empty()) return;
+        changed_.push_back(b.box);
+        if (!b.ambient) onlyAmbient_ = false;
+    }
 
     int screenW_ = 0, screenH_ = 0;
     bool all_ = false;
+    bool onlyAmbient_ = true;
     std::vector<PixelRect> changed_;
     std::vector<PixelRect> whole_;
 };

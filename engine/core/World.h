@@ -123,6 +123,9 @@ public:
     // The next frame is drawn whatever it holds (the window was uncovered, resized, or pictures
     // that were being prepared have arrived).
     void invalidate() { repaint_ = true; }
+    // A frame whose only changes are background motion (Renderable::ambient) is painted at most
+    // this often; any other change paints at once, the waiting motion with it.
+    static constexpr double AMBIENT_FRAME_SECONDS = 1.0 / 15.0;
     // Records and draws the whole of the current state now, outside the frame (a screenshot); the
     // full-screen pictures are those of the last frame.
     void redraw();
@@ -217,6 +220,7 @@ private:
     bool wasDrawing_ = false;
     bool repaint_ = true;
     uint64_t shownHash_ = 0;
+    double shownTime_ = -1e9;  // game time of the last frame painted
     FrameRegion region_;
 };
 

@@ -38,7 +38,7 @@ void DisplayList::add(Call c) {
             h.add(c.sprite->height);
         }
     }
-    drawn_.push_back({h.value(), f.box});
+    drawn_.push_back({h.value(), f.box, ambient_});
     calls_.push_back(std::move(c));
 }
 

@@ -32,6 +32,8 @@ public:
         calls_.clear();
         drawn_.clear();
     }
+    // Whether the calls added from now on draw background motion (Renderable::ambient).
+    void setAmbient(bool ambient) { ambient_ = ambient; }
     void add(Call c);
     const std::vector<Call>& calls() const { return calls_; }
     // The key and box of each call, in drawing order.
@@ -53,6 +55,7 @@ public:
 private:
     std::vector<Call> calls_;
     std::vector<DrawnBox> drawn_;
+    bool ambient_ = false;
 };
 
 // A render context that draws nothing: it takes the camera's pixel conversions from the real

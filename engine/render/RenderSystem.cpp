@@ -139,8 +139,10 @@ void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<
     for (auto* item : order) {
         int layer = item->cullingLayer();
         if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
+        out.list.setAmbient(item->ambient);
         item->draw(rec);
     }
+    out.list.setAmbient(false);
     if (shown && shown->viewKey == out.viewKey) out.list.settleOn(shown->list, *out.view, SETTLE_PIXELS);
 }
 

@@ -43,6 +43,10 @@ public:
     Renderable();
     int sortingLayer = 0;
     int sortingOrder = 0;
+    // Drawn by the shop's own background motion (drifting clouds, rocking bunting, a passing
+    // bird): when nothing else on the screen changes, its changes are painted a few times a
+    // second instead of every frame.
+    bool ambient = false;
     int cullingLayer() const;  // the object's layer
 
     virtual void draw(RenderContext& ctx) = 0;

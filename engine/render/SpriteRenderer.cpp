@@ -15,6 +15,7 @@ void SpriteRenderer::describe(Fields<SpriteRenderer>& f) {
     f("flipY", &SpriteRenderer::flipY);
     f.sortingLayer("sortingLayer", &SpriteRenderer::sortingLayer);
     f("sortingOrder", &SpriteRenderer::sortingOrder);
+    f("ambient", &SpriteRenderer::ambient);
 }
 
 Vec2 SpriteRenderer::worldSize() const {

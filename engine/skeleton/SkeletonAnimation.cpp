@@ -19,6 +19,7 @@ void SkeletonAnimation::describe(Fields<SkeletonAnimation>& f) {
     f("color", &SkeletonAnimation::color);
     f.sortingLayer("sortingLayer", &SkeletonAnimation::sortingLayer);
     f("sortingOrder", &SkeletonAnimation::sortingOrder);
+    f("ambient", &SkeletonAnimation::ambient);
 }
 
 Skeleton& SkeletonAnimation::skeleton() {

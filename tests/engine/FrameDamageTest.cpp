@@ -190,3 +190,23 @@ TEST_F(FrameDamageWorldTest, ASlowTurnPaintsOnlyOnceItHasMovedHalfAPixel) {
     // A turn of a few degrees at once paints at once.
     EXPECT_FALSE(frameAfter([&] { left->transform()->setEulerAngles({0, 0, 40}); }).empty());
 }
+
+// Background motion alone is painted a few times a second; any other change paints at once and
+// takes the waiting motion with it, so the screen is then exactly the state.
+TEST_F(FrameDamageWorldTest, BackgroundMotionAlonePaintsAFewTimesASecond) {
+    left->ambient = true;
+    int painted = 0;
+    const int frames = 60;  // one second
+    for (int i = 1; i <= frames; ++i) {
+        // The skipped frames show an older place of the coin, so no whole-repaint check here.
+        left->transform()->setPosition({-3 + 0.05f * static_cast<float>(i), 0, 0});
+        tw.frames(1);
+        if (!tw.world().paintedRegion().empty()) ++painted;
+    }
+    EXPECT_GE(painted, 10);
+    EXPECT_LE(painted, 16);
+    left->transform()->setPosition({-1, 0, 0});
+    FrameRegion r = frameAfter([&] { right->transform()->setPosition({2.5f, 0, 0}); });
+    EXPECT_TRUE(meets(r, {0, 0, 100, 100})) << "the waiting motion is painted with the other change";
+    EXPECT_TRUE(meets(r, {100, 0, 100, 100}));
+}

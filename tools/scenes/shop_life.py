@@ -46,7 +46,8 @@ def clouds():
     # Two rows drifting left, the far one slower, lower and smaller: each row is a chain of copies
     # across the screen, each copy coming back in at the right when it has left at the left.
     def row(name, art, order, y, speed, sound=None):
-        comps = [sprite(art, order),
+        # Background motion: painted a few times a second when nothing else moves.
+        comps = [dict(sprite(art, order), ambient=True),
                  {"type": "Parallax", "parallaxOrientation": "X", "parallaxType": "complete",
                   "velocity": speed, "autoplay": True, "autorestart": True},
                  {"type": "CloudPuff", "scale": 1.12}]
@@ -70,7 +71,7 @@ def bird():
     points = [obj("P%d" % i, position=[x, y, 0]) for i, (x, y) in enumerate(BIRD_PATH)]
     flyer = obj("Bird", [
         {"type": "SkeletonAnimation", "skeleton": "skeletons/bird", "animation": "fly", "loop": True,
-         "sortingOrder": -104},
+         "sortingOrder": -104, "ambient": True},
         {"type": "FollowPoints", "typeTravel": "Circle", "speed": BIRD_SPEED, "followWithAngle": True,
          "playOnAwake": True, "points": ["BirdPath/P%d" % i for i in range(len(BIRD_PATH))]},
     ], position=[BIRD_PATH[0][0], BIRD_PATH[0][1], 0], scale=0.8)
@@ -100,7 +101,7 @@ def bunting():
         k = i % FLAG_COLOURS
         # Each flag rocks at its own pace from its own moment, so the row never swings in step.
         flags.append(obj("Flag%d" % (i + 5), [
-            sprite("backdrop/flag_%d" % k, -98),
+            dict(sprite("backdrop/flag_%d" % k, -98), ambient=True),
             {"type": "SenoidalAnimation", "sinInX": False, "sinInAngle": True,
              "rps": round(1.3 + 0.11 * ((i * 7) % 6), 2), "rangeOfAngle": round(7 + (i * 5) % 4, 1),
              "progress": round((i * 1.37) % 6.28, 2)},
