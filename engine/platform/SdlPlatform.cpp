@@ -350,9 +350,13 @@ void SdlPlatform::present() {
     lastFrame_->wanted = false;
     SDL_RenderPresent(renderer_);
     shown();
-    // A window surface is shown at once, with no wait for the display: without the wait the loop
-    // would draw frames nobody sees as fast as it can.
-    if (software_) waitOutFrame();
+    // A window surface is shown at once, with no wait for the display, and a GPU emulated in
+    // software (an X server without one) returns from a synchronised present at once too: without
+    // the wait the loop would draw frames nobody sees as fast as it can. Where the present did
+    // wait for the display, the frame's time is already spent and this waits no more.
+#ifndef __EMSCRIPTEN__
+    waitOutFrame();
+#endif
 }
 
 void SdlPlatform::presentChanged(const std::vector<PixelRect>& changed) {
