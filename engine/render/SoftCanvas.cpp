@@ -102,17 +102,17 @@ bool near(float v, float to) { return std::fabs(v - to) < 1e-4f; }
 
 // One pixel as four 16-bit lanes (blue, red, green, alpha from the bottom), so that a single
 // 64-bit multiply weighs all four channels.
-inline uint64_t lanes(uint32_t p) {
+[[maybe_unused]] inline uint64_t lanes(uint32_t p) {
     uint64_t q = p;
     return (q | (q << 24)) & 0x00FF00FF00FF00FFull;
 }
-inline uint32_t pixel(uint64_t l) {
+[[maybe_unused]] inline uint32_t pixel(uint64_t l) {
     return static_cast<uint32_t>(l & 0x00FF00FFu) | static_cast<uint32_t>((l >> 24) & 0xFF00FF00u);
 }
 constexpr uint64_t LANE_MASK = 0x00FF00FF00FF00FFull;
 constexpr uint64_t LANE_HALF = 0x0080008000800080ull;
 // a + (b - a) * f / 256 in every lane, f in 0..256.
-inline uint64_t mix(uint64_t a, uint64_t b, uint64_t f) { return ((a * (256 - f) + b * f + LANE_HALF) >> 8) & LANE_MASK; }
+[[maybe_unused]] inline uint64_t mix(uint64_t a, uint64_t b, uint64_t f) { return ((a * (256 - f) + b * f + LANE_HALF) >> 8) & LANE_MASK; }
 
 // A turned or scaled picture laid over 32-bit pixels in one pass: each screen pixel's centre is
 // taken back into the picture, the four texels around it are weighed (bilinear), the tint
