@@ -2,6 +2,8 @@
 
 #include "engine/assets/Sprite.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -59,6 +61,8 @@ uint64_t pictureKey(const DisplayList::Call& c) {
     h.add(c.color);
     h.add(c.flipX);
     h.add(c.flipY);
+    h.add(c.clip.has_value());
+    if (c.clip) h.add(*c.clip);
     return h.value();
 }
 
@@ -108,6 +112,24 @@ void DisplayList::settleOn(const DisplayList& shown, const RenderContext& view, 
 
 namespace {
 void replayCall(RenderContext& ctx, const DisplayList::Call& c) {
+    if (c.clip) {
+        // Cut to the call's own clip within the one it is painted under, then put that back. A
+        // call painted whole is cut to its own clip alone, the same in every pass, as its pixels
+        // would shift under another cut; its box lies whole in the pass (FrameDamage::keepWhole).
+        SDL_Renderer* r = ctx.sdl();
+        SDL_Rect outer{};
+        bool clipped = r && SDL_RenderIsClipEnabled(r);
+        if (clipped) SDL_RenderGetClipRect(r, &outer);
+        PixelRect cut = clipped && !c.footprint.whole ? c.clip->intersect({outer.x, outer.y, outer.w, outer.h}) : *c.clip;
+        if (cut.empty() || !r) return;
+        SDL_Rect inner{cut.x, cut.y, cut.w, cut.h};
+        SDL_RenderSetClipRect(r, &inner);
+        DisplayList::Call uncut = c;
+        uncut.clip.reset();
+        replayCall(ctx, uncut);
+        SDL_RenderSetClipRect(r, clipped ? &outer : nullptr);
+        return;
+    }
     switch (c.kind) {
         case DisplayList::Call::Kind::Sprite: ctx.drawSprite(c.sprite, c.position, c.degrees, c.size, c.color, c.flipX, c.flipY); break;
         case DisplayList::Call::Kind::Rect: ctx.drawRect(c.position, c.size, c.degrees, c.color); break;
@@ -137,24 +159,39 @@ bool DisplayList::texturesCurrent() const {
     return true;
 }
 
+void RecordingContext::add(DisplayList::Call c) {
+    if (!clips_) {
+        list_.add(std::move(c));
+        return;
+    }
+    for (const PixelRect& clip : *clips_) {
+        PixelRect box = c.footprint.box.intersect(clip);
+        if (box.empty()) continue;
+        DisplayList::Call cut = c;
+        cut.footprint.box = box;
+        cut.clip = clip;
+        list_.add(std::move(cut));
+    }
+}
+
 void RecordingContext::drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3 position, float degrees, Vec2 scale,
                                   Color tint, bool flipX, bool flipY) {
     if (!sprite || tint.a <= 0) return;
     auto f = camera_.spriteFootprint(*sprite, position, degrees, scale, tint, flipX, flipY);
     if (!f) return;
-    list_.add({DisplayList::Call::Kind::Sprite, sprite, nullptr, {}, position, degrees, scale, tint, flipX, flipY, *f});
+    add({DisplayList::Call::Kind::Sprite, sprite, nullptr, {}, position, degrees, scale, tint, flipX, flipY, *f, std::nullopt});
 }
 
 void RecordingContext::drawRect(Vec3 centre, Vec2 size, float degrees, Color color) {
     auto f = camera_.rectFootprint(centre, size, degrees, color);
     if (!f) return;
-    list_.add({DisplayList::Call::Kind::Rect, nullptr, nullptr, {}, centre, degrees, size, color, false, false, *f});
+    add({DisplayList::Call::Kind::Rect, nullptr, nullptr, {}, centre, degrees, size, color, false, false, *f, std::nullopt});
 }
 
 void RecordingContext::drawCircle(Vec3 centre, float radius, Color color) {
     auto f = camera_.circleFootprint(centre, radius, color);
     if (!f) return;
-    list_.add({DisplayList::Call::Kind::Circle, nullptr, nullptr, {}, centre, 0, {radius, 0}, color, false, false, *f});
+    add({DisplayList::Call::Kind::Circle, nullptr, nullptr, {}, centre, 0, {radius, 0}, color, false, false, *f, std::nullopt});
 }
 
 void RecordingContext::drawText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position, float size,
@@ -162,7 +199,7 @@ void RecordingContext::drawText(const std::shared_ptr<Font>& font, const std::st
     if (color.a <= 0) return;
     auto f = camera_.textFootprint(font, text, position, size, color, degrees);
     if (!f) return;
-    list_.add({DisplayList::Call::Kind::Text, nullptr, font, text, position, degrees, {size, 0}, color, false, false, *f});
+    add({DisplayList::Call::Kind::Text, nullptr, font, text, position, degrees, {size, 0}, color, false, false, *f, std::nullopt});
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
         Color color;
         bool flipX = false, flipY = false;
         CameraRenderContext::Footprint footprint;
+        std::optional<PixelRect> clip;  // drawn cut to this (the footprint's box already is)
     };
 
     void clear() {
@@ -63,6 +65,9 @@ private:
 class RecordingContext : public RenderContext {
 public:
     RecordingContext(CameraRenderContext& camera, DisplayList& list) : camera_(camera), list_(list) {}
+    // The boxes (SDL pixels) the calls from now on are cut to: a call is kept once for each box
+    // it puts pixels in (none at all for no boxes); nullopt cuts nothing.
+    void setClips(std::optional<std::vector<PixelRect>> clips) { clips_ = std::move(clips); }
 
     SDL_Renderer* sdl() override { return camera_.sdl(); }
     const Camera& camera() const override { return camera_.camera(); }
@@ -76,8 +81,11 @@ public:
                   float degrees = 0) override;
 
 private:
+    void add(DisplayList::Call c);
+
     CameraRenderContext& camera_;
     DisplayList& list_;
+    std::optional<std::vector<PixelRect>> clips_;
 };
 
 }  // namespace eng

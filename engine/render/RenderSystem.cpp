@@ -120,6 +120,29 @@ void RenderSystem::onRender() {
     }
 }
 
+// The screen boxes a renderable's drawing is cut to (Renderable::clipTo), within the viewport:
+// none to cut to when none of its pictures is on screen; uncut when it names no picture.
+std::optional<std::vector<PixelRect>> RenderSystem::clipsOf(Renderable& item, const CameraRenderContext& view) {
+    if (item.clipTo.empty()) return std::nullopt;
+    SDL_Rect v = view.viewportPixels();
+    PixelRect viewport{v.x, v.y, v.w, v.h};
+    std::vector<PixelRect> clips;
+    bool named = false;
+    for (const Ref<GameObject>& o : item.clipTo) {
+        Renderable* picture = o ? o->getComponent<Renderable>() : nullptr;
+        std::optional<Rect> b = picture ? picture->worldBounds() : std::nullopt;
+        if (!b) continue;
+        named = true;
+        Vec2 p = view.worldToPixel({b->x, b->y, 0}), q = view.worldToPixel({b->x + b->w, b->y + b->h, 0});
+        PixelRect box = PixelRect::around(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
+                                          std::max(p.y, q.y), 0)
+                            .intersect(viewport);
+        if (!box.empty()) clips.push_back(box);
+    }
+    if (!named) return std::nullopt;
+    return clips;
+}
+
 void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out,
                           const ShownCamera* shown) {
     out.view = std::make_unique<CameraRenderContext>(r, cam, text_, world_.frameCount());
@@ -140,8 +163,10 @@ void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<
         int layer = item->cullingLayer();
         if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
         out.list.setAmbient(item->ambient);
+        rec.setClips(clipsOf(*item, *out.view));
         item->draw(rec);
     }
+    rec.setClips(std::nullopt);
     out.list.setAmbient(false);
     if (shown && shown->viewKey == out.viewKey) out.list.settleOn(shown->list, *out.view, SETTLE_PIXELS);
 }
@@ -155,6 +180,9 @@ void RenderSystem::hashFrame(FrameHash& h) {
         const CameraFrame& c = recorded_[i];
         h.add(c.viewKey);
         c.list.hash(h);
+        // A picture rasterised again during the recording by a call that then put nothing on the
+        // screen (cut away by its clip) changes how the calls before it look: always paint that.
+        h.add(c.list.texturesCurrent());
     }
     h.add(overlayKey());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -80,6 +81,7 @@ private:
     static constexpr float SETTLE_PIXELS = 0.5f;
     SDL_Renderer* renderer() const;
     void clearUncovered(SDL_Renderer* r, const PixelRect& area) const;
+    static std::optional<std::vector<PixelRect>> clipsOf(Renderable& item, const CameraRenderContext& view);
     void record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out,
                 const ShownCamera* shown);
     void paintCamera(SDL_Renderer* r, CameraFrame& f, const PixelRect& area);

@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 struct SDL_Renderer;
 
@@ -47,6 +49,10 @@ public:
     // bird): when nothing else on the screen changes, its changes are painted a few times a
     // second instead of every frame.
     bool ambient = false;
+    // When set, what it draws is cut to the pictures of these objects (say, a window's sky: what
+    // passes behind the wall around it is hidden anyway), so its motion there paints nothing. A
+    // name that leads to no picture cuts nothing.
+    std::vector<Ref<GameObject>> clipTo;
     int cullingLayer() const;  // the object's layer
 
     virtual void draw(RenderContext& ctx) = 0;

@@ -16,6 +16,7 @@ void SpriteRenderer::describe(Fields<SpriteRenderer>& f) {
     f.sortingLayer("sortingLayer", &SpriteRenderer::sortingLayer);
     f("sortingOrder", &SpriteRenderer::sortingOrder);
     f("ambient", &SpriteRenderer::ambient);
+    f("clipTo", &SpriteRenderer::clipTo);
 }
 
 Vec2 SpriteRenderer::worldSize() const {

@@ -20,6 +20,7 @@ void SkeletonAnimation::describe(Fields<SkeletonAnimation>& f) {
     f.sortingLayer("sortingLayer", &SkeletonAnimation::sortingLayer);
     f("sortingOrder", &SkeletonAnimation::sortingOrder);
     f("ambient", &SkeletonAnimation::ambient);
+    f("clipTo", &SkeletonAnimation::clipTo);
 }
 
 Skeleton& SkeletonAnimation::skeleton() {

@@ -210,3 +210,67 @@ TEST_F(FrameDamageWorldTest, BackgroundMotionAlonePaintsAFewTimesASecond) {
     EXPECT_TRUE(meets(r, {0, 0, 100, 100})) << "the waiting motion is painted with the other change";
     EXPECT_TRUE(meets(r, {100, 0, 100, 100}));
 }
+
+// A picture cut to the pictures of others (clouds seen only through a window's panes) shows only
+// inside their boxes and paints only there as it moves, each frame as a whole repaint shows it.
+// When none of them is on the screen it paints nothing; a name that leads to no picture cuts nothing.
+TEST_F(FrameDamageWorldTest, APictureCutToOthersShowsAndPaintsOnlyInsideThem) {
+    auto* mover = coin("Mover", -6);
+    mover->transform()->setLocalScale({2.5f, 2.5f, 1});
+    mover->sortingOrder = 5;
+    mover->color = {1, 0.4f, 0.4f, 1};
+    mover->clipTo = {left->gameObject(), right->gameObject()};
+    const float ppu = cam->pixelsPerUnit();
+    auto onScreen = [&](SpriteRenderer* s) {
+        Rect b = *s->worldBounds();
+        return PixelRect::around(100 + b.x * ppu, 50 - (b.y + b.h) * ppu, 100 + (b.x + b.w) * ppu, 50 - b.y * ppu, 0);
+    };
+    const PixelRect panes[] = {onScreen(left), onScreen(right)};
+    auto inPanes = [&](int x, int y) { return panes[0].holds({x, y, 1, 1}) || panes[1].holds({x, y, 1, 1}); };
+    auto image = [&] {
+        tw.world().redraw();
+        SDL_Surface* s = tw.platform.image();
+        std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(&px[static_cast<size_t>(y * s->w)], static_cast<unsigned char*>(s->pixels) + y * s->pitch,
+                        static_cast<size_t>(s->w) * 4);
+        return px;
+    };
+
+    { SCOPED_TRACE("prime"); frameAfter([] {}); }  // the mover's picture rasterised at its size
+    int64_t cutArea = 0;
+    for (int i = 1; i <= 12; ++i) {
+        FrameRegion r = frameAfter([&] { mover->transform()->setPosition({-6.0f + static_cast<float>(i), 0.2f, 0}); });
+        cutArea += r.area();
+        // Seen through the panes, and nothing of it anywhere else.
+        std::vector<uint32_t> with = image();
+        mover->gameObject()->setActive(false);
+        std::vector<uint32_t> without = image();
+        mover->gameObject()->setActive(true);
+        bool shows = false;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (with[static_cast<size_t>(y * 200 + x)] == without[static_cast<size_t>(y * 200 + x)]) continue;
+                shows = true;
+                ASSERT_TRUE(inPanes(x, y)) << "step " << i << ": drawn outside the panes at " << x << "," << y;
+            }
+        if (i == 3 || i == 9) {
+            EXPECT_TRUE(shows) << "step " << i << " lies over a pane";
+        }
+    }
+
+    // The same walk uncut paints more; names that lead to no picture leave it uncut.
+    mover->clipTo = {cam->gameObject(), nullptr};
+    { SCOPED_TRACE("uncut"); frameAfter([] {}); }
+    int64_t uncutArea = 0;
+    for (int i = 1; i <= 12; ++i)
+        uncutArea += frameAfter([&] { mover->transform()->setPosition({-6.0f + static_cast<float>(i), 0.2f, 0}); }).area();
+    EXPECT_LT(cutArea * 4, uncutArea);
+
+    // Cut to a picture off the screen: it moves without painting anything.
+    coin("Far", 40);
+    mover->clipTo = {tw.world().find("Far")};
+    { SCOPED_TRACE("far"); frameAfter([] {}); }
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(frameAfter([&] { mover->transform()->setPosition({-3.0f + static_cast<float>(i), 0.2f, 0}); }).empty()) << i;
+}

@@ -28,6 +28,7 @@ def px_to_world(x, y):
 
 PANE_SIZE = [4.2, 4.0]  # a little inside the frame
 CLOUD_ROWS = ("CloudsNear", "CloudsFar")
+SKIES = ["Sky", "SkyLeft"]  # what passes behind the window shows only over these
 
 
 def sky():
@@ -47,7 +48,9 @@ def clouds():
     # across the screen, each copy coming back in at the right when it has left at the left.
     def row(name, art, order, y, speed, sound=None):
         # Background motion: painted a few times a second when nothing else moves.
-        comps = [dict(sprite(art, order), ambient=True),
+        # Only the window panes show them (the wall is drawn over the rest): cut to the skies, the
+        # rows paint nothing behind the wall.
+        comps = [dict(sprite(art, order), ambient=True, clipTo=SKIES),
                  {"type": "Parallax", "parallaxOrientation": "X", "parallaxType": "complete",
                   "velocity": speed, "autoplay": True, "autorestart": True},
                  {"type": "CloudPuff", "scale": 1.12}]
@@ -71,7 +74,7 @@ def bird():
     points = [obj("P%d" % i, position=[x, y, 0]) for i, (x, y) in enumerate(BIRD_PATH)]
     flyer = obj("Bird", [
         {"type": "SkeletonAnimation", "skeleton": "skeletons/bird", "animation": "fly", "loop": True,
-         "sortingOrder": -104, "ambient": True},
+         "sortingOrder": -104, "ambient": True, "clipTo": SKIES},
         {"type": "FollowPoints", "typeTravel": "Circle", "speed": BIRD_SPEED, "followWithAngle": True,
          "playOnAwake": True, "points": ["BirdPath/P%d" % i for i in range(len(BIRD_PATH))]},
     ], position=[BIRD_PATH[0][0], BIRD_PATH[0][1], 0], scale=0.8)
