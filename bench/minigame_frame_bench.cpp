@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "GameBench.h"
+#include "engine/render/SoftCanvas.h"
 
 namespace {
 
@@ -49,6 +50,27 @@ void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
     state.counters["worst_paint_ms"] = worstPaint;
 }
 
+// The same moments with turned pictures painted two ways, frame about frame: passing over the
+// pixels whose texels are all clear (as the game paints) and looking at every pixel of each
+// picture's box. Taking turns keeps the two apart from the machine's load while they run.
+void compareClearTexels(benchmark::State& state, const Moment& m, bool fullRedraw) {
+    double skipping = 0, every = 0;
+    int frames = 0;
+    bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
+        bool skips = frames % 2 == 0;
+        eng::SoftCanvas::setSkipsClearTexels(skips);
+        if (fullRedraw) game.engine.world().invalidate();
+        bench::FrameCost c = game.frame();
+        eng::SoftCanvas::setSkipsClearTexels(true);
+        (skips ? skipping : every) += c.paintMs;
+        ++frames;
+        return c.totalMs();
+    });
+    if (frames < 2) return;
+    state.counters["paint_skipping_ms"] = skipping / ((frames + 1) / 2);
+    state.counters["paint_every_pixel_ms"] = every / (frames / 2);
+}
+
 void BM_RackBalloonsAndConfetti(benchmark::State& state) { runMoment(state, bench::rackBusiest(), false); }
 void BM_CheckoutItemsComingIn(benchmark::State& state) { runMoment(state, bench::checkoutBusiest(), false); }
 void BM_TableToyShown(benchmark::State& state) { runMoment(state, bench::tableBusiest(), false); }
@@ -62,6 +84,15 @@ BENCHMARK(BM_TableToyShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Min
 BENCHMARK(BM_RackBalloonsFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckoutItemsFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TableToyFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ClearTexelsRackBusiest(benchmark::State& state) { compareClearTexels(state, bench::rackBusiest(), false); }
+void BM_ClearTexelsTableBusiest(benchmark::State& state) { compareClearTexels(state, bench::tableBusiest(), false); }
+void BM_ClearTexelsRackFullRedraw(benchmark::State& state) { compareClearTexels(state, bench::rackBusiest(), true); }
+void BM_ClearTexelsTableFullRedraw(benchmark::State& state) { compareClearTexels(state, bench::tableBusiest(), true); }
+BENCHMARK(BM_ClearTexelsRackBusiest)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ClearTexelsTableBusiest)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ClearTexelsRackFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ClearTexelsTableFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

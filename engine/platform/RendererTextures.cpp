@@ -12,6 +12,8 @@ struct Registry {
     uint64_t next = 1;
     std::unordered_map<SDL_Renderer*, SDL_Surface*> canvases;
     std::unordered_map<SDL_Renderer*, bool> software;  // by renderer, while it lives
+    // The coverage of each premultiplied texture, by renderer, while texture and renderer live.
+    std::unordered_map<SDL_Renderer*, std::unordered_map<SDL_Texture*, RendererTextures::Coverage>> coverage;
 };
 Registry& registry() {
     static Registry r;
@@ -36,7 +38,10 @@ std::shared_ptr<SDL_Texture> RendererTextures::adopt(SDL_Renderer* renderer, SDL
     if (!texture) return nullptr;
     uint64_t id = idOf(renderer);
     return std::shared_ptr<SDL_Texture>(texture, [renderer, id](SDL_Texture* t) {
-        if (alive(renderer, id)) SDL_DestroyTexture(t);
+        if (!alive(renderer, id)) return;
+        auto& coverage = registry().coverage;
+        if (auto it = coverage.find(renderer); it != coverage.end()) it->second.erase(t);
+        SDL_DestroyTexture(t);
     });
 }
 
@@ -45,6 +50,7 @@ void RendererTextures::destroyRenderer(SDL_Renderer* renderer) {
     registry().ids.erase(renderer);
     registry().canvases.erase(renderer);
     registry().software.erase(renderer);
+    registry().coverage.erase(renderer);
     SDL_DestroyRenderer(renderer);
 }
 
@@ -61,6 +67,26 @@ char premultipliedTag;
         case SDL_PIXELFORMAT_BGR888: return !SDL_MUSTLOCK(s);
         default: return false;
     }
+}
+
+// Each row's and column's first and last texel that is not clear, of premultiplied 32-bit pixels.
+[[maybe_unused]] RendererTextures::Coverage coverageOfPixels(const SDL_Surface* s) {
+    RendererTextures::Coverage c;
+    c.rows.assign(static_cast<size_t>(s->h), {s->w, -1});
+    c.columns.assign(static_cast<size_t>(s->w), {s->h, -1});
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        RendererTextures::Span& r = c.rows[static_cast<size_t>(y)];
+        for (int x = 0; x < s->w; ++x) {
+            if (row[x] == 0) continue;
+            if (r.first > x) r.first = x;
+            r.last = x;
+            RendererTextures::Span& col = c.columns[static_cast<size_t>(x)];
+            if (col.first > y) col.first = y;
+            col.last = y;
+        }
+    }
+    return c;
 }
 }  // namespace
 
@@ -105,7 +131,11 @@ SDL_Texture* RendererTextures::fromSurface(SDL_Renderer* renderer, SDL_Surface* 
         SDL_DestroyTexture(t);
         t = nullptr;
     }
-    if (t) SDL_SetTextureUserData(t, &premultipliedTag);
+    if (t) {
+        SDL_SetTextureUserData(t, &premultipliedTag);
+        // A texture made again where an old one lay replaces its entry.
+        registry().coverage[renderer][t] = coverageOfPixels(argb);
+    }
     SDL_FreeSurface(argb);
     return t;
 #else
@@ -115,6 +145,15 @@ SDL_Texture* RendererTextures::fromSurface(SDL_Renderer* renderer, SDL_Surface* 
 
 bool RendererTextures::premultiplied(SDL_Texture* texture) {
     return texture && SDL_GetTextureUserData(texture) == &premultipliedTag;
+}
+
+const RendererTextures::Coverage* RendererTextures::coverageOf(SDL_Renderer* renderer, SDL_Texture* texture) {
+    if (!premultiplied(texture)) return nullptr;
+    auto& coverage = registry().coverage;
+    auto byRenderer = coverage.find(renderer);
+    if (byRenderer == coverage.end()) return nullptr;
+    auto it = byRenderer->second.find(texture);
+    return it == byRenderer->second.end() ? nullptr : &it->second;
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -32,6 +33,18 @@ public:
     static SDL_Texture* fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     // Whether the texture was made premultiplied by fromSurface.
     static bool premultiplied(SDL_Texture* texture);
+
+    // Where a premultiplied texture holds anything: for each row (and each column), the first and
+    // last texel that is not wholly clear; first > last where the line is clear. Found once when
+    // the texture is made, so painting can pass over the clear margins of balloons and flags.
+    struct Span {
+        int first, last;
+    };
+    struct Coverage {
+        std::vector<Span> rows, columns;
+    };
+    // Null for a texture not made premultiplied by fromSurface for this renderer.
+    static const Coverage* coverageOf(SDL_Renderer* renderer, SDL_Texture* texture);
 };
 
 }  // namespace eng

@@ -98,6 +98,8 @@ struct Solid {
     pixman_image_t* image;
 };
 
+bool skipsClearTexels = true;
+
 bool near(float v, float to) { return std::fabs(v - to) < 1e-4f; }
 
 // One pixel as four 16-bit lanes (blue, red, green, alpha from the bottom), so that a single
@@ -120,8 +122,107 @@ constexpr uint64_t LANE_HALF = 0x0080008000800080ull;
 // beyond the picture count as clear, so its edges come out soft. pixman has the same filter but
 // runs it as a general path, in two passes where a colour tint is needed; this is the busiest
 // draw of the game (swaying bunting and garments, rising balloons, confetti).
+// A texel coordinate along a screen row: `start` + x * `step` at pixel x (16.16).
+struct RowAxis {
+    RowAxis(int64_t start, int64_t step)
+        : start(static_cast<double>(start)), step(step), inverse(step ? 1.0 / static_cast<double>(step) : 0) {}
+    double start;
+    int64_t step;
+    double inverse;
+};
+
+// The screen pixels x whose coordinate on `axis` lies in [lo, hi), with pixels to spare each side
+// (enough to cover rounding: truncation instead of floor, a product instead of a quotient);
+// first > last where there are none.
+inline void pixelsWithin(const RowAxis& axis, double lo, double hi, double& first, double& last) {
+    if (axis.step == 0) {
+        bool in = lo <= axis.start && axis.start < hi;
+        first = in ? -1e18 : 1;
+        last = in ? 1e18 : 0;
+        return;
+    }
+    double a = (lo - axis.start) * axis.inverse, b = (hi - axis.start) * axis.inverse;
+    first = static_cast<double>(static_cast<int64_t>(std::min(a, b))) - 2;
+    last = static_cast<double>(static_cast<int64_t>(std::max(a, b))) + 2;
+}
+
+// Narrows the pixels [from, to] of a screen row to those whose four texels may hold something.
+// The row crosses the texture's lines (rows or columns) as `across` + x * `acrossStep` and runs
+// along them as `along` + x * `alongStep`; `lines` holds each line's first and last texel that is
+// not clear. A pixel whose texels start at line k reads lines k and k + 1, and texels i and i + 1
+// along them, so it can only see line k's texels if k - 1 <= floor(across) <= k and
+// first - 1 <= floor(along) <= last. Conservative by a pixel each side: every pixel kept is still
+// looked at.
+void narrowToCoverage(int64_t alongStart, int64_t alongStep, int64_t acrossStart, int64_t acrossStep,
+                      const std::vector<RendererTextures::Span>& lines, double& from, double& to) {
+    constexpr double F = 65536.0;
+    const RowAxis along(alongStart, alongStep), across(acrossStart, acrossStep);
+    const int count = static_cast<int>(lines.size());
+    int64_t atFrom = (acrossStart + static_cast<int64_t>(from) * acrossStep) >> 16;
+    int64_t atTo = (acrossStart + static_cast<int64_t>(to) * acrossStep) >> 16;
+    int64_t lowest = std::max<int64_t>(0, std::min(atFrom, atTo));
+    int64_t highest = std::min<int64_t>(count - 1, std::max(atFrom, atTo) + 1);
+    if (highest < lowest) {
+        to = from - 1;
+        return;
+    }
+    // The pixels that can see line k's texels, within [from, to]; first > last: none.
+    auto reach = [&](int64_t k, double& first, double& last) {
+        const RendererTextures::Span& span = lines[static_cast<size_t>(k)];
+        if (span.first > span.last) {
+            first = 1;
+            last = 0;
+            return;
+        }
+        double f1, l1, f2, l2;
+        pixelsWithin(across, static_cast<double>(k - 1) * F, static_cast<double>(k + 1) * F, f1, l1);
+        pixelsWithin(along, (span.first - 1) * F, (span.last + 1) * F, f2, l2);
+        first = std::max({from, f1, f2});
+        last = std::min({to, l1, l2});
+    };
+    // Lines in the order the row meets them, left to right.
+    bool forward = acrossStep >= 0;
+    int64_t step = forward ? 1 : -1;
+    int64_t start = forward ? lowest : highest, end = forward ? highest : lowest;
+    // From the left: the first line seen gives the leftmost pixel, but the next lines' reach
+    // begins within its own, so they are looked at until they begin to its right (a row that
+    // runs straight along the lines meets only two, both looked at).
+    double newFrom = 1e18;
+    for (int64_t k = start; k != end + step; k += step) {
+        double first, last;
+        reach(k, first, last);
+        if (first <= last) newFrom = std::min(newFrom, first);
+        if (newFrom <= to && acrossStep != 0) {
+            int64_t next = k + step;
+            double nextFirst, nextLast;
+            pixelsWithin(across, static_cast<double>(next - 1) * F, static_cast<double>(next + 1) * F,
+                         nextFirst, nextLast);
+            if (nextFirst > newFrom) break;
+        }
+    }
+    if (newFrom > to) {
+        to = from - 1;
+        return;
+    }
+    double newTo = -1e18;
+    for (int64_t k = end; k != start - step; k -= step) {
+        double first, last;
+        reach(k, first, last);
+        if (first <= last) newTo = std::max(newTo, last);
+        if (newTo >= from && acrossStep != 0) {
+            int64_t next = k - step;
+            double nextFirst, nextLast;
+            pixelsWithin(across, static_cast<double>(next - 1) * F, static_cast<double>(next + 1) * F,
+                         nextFirst, nextLast);
+            if (nextLast < newTo) break;
+        }
+    }
+    from = newFrom;
+    to = newTo;
+}
+
 void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t* src, int srcPitch, int tw, int th,
-                const Affine2& toTexture, SDL_Color tint) {
+                const Affine2& toTexture, SDL_Color tint, const RendererTextures::Coverage* coverage) {
     SDL_Surface* screen = target.surface();
     auto* rows = static_cast<uint8_t*>(screen->pixels);
     Uint32 format = screen->format->format;
@@ -137,6 +238,10 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
 #endif
     const double fix = 65536.0;
     const int64_t du = std::llround(toTexture.a * fix), dv = std::llround(toTexture.b * fix);
+    // Passing over clear texels pays where a screen row meets a new texture line only every few
+    // pixels (pictures turned a little, or a quarter); nearer the diagonal, finding where the clear
+    // texels end costs about as much as looking at them.
+    if (std::min(std::llabs(du), std::llabs(dv)) * 4 > std::max(std::llabs(du), std::llabs(dv))) coverage = nullptr;
     auto texel = [&](int64_t i, int64_t j) -> uint32_t {
         if (i < 0 || j < 0 || i >= tw || j >= th) return 0;
         return src[j * srcPitch + i];
@@ -165,6 +270,14 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
         within(u0, du, tw);
         within(v0, dv, th);
         if (to < from) continue;
+        // Then only those whose texels can reach the lines' parts that are not clear: walked along
+        // the texture's rows where the screen row runs more across them than down, else along its
+        // columns, so each step passes at least a pixel.
+        if (coverage) {
+            if (std::llabs(dv) <= std::llabs(du)) narrowToCoverage(u0, du, v0, dv, coverage->rows, from, to);
+            else narrowToCoverage(v0, dv, u0, du, coverage->columns, from, to);
+            if (to < from) continue;
+        }
         int first = static_cast<int>(from), last = static_cast<int>(to);
         int64_t u = u0 + first * du, v = v0 + first * dv;
         for (int x = first; x <= last; ++x, u += du, v += dv) {
@@ -240,6 +353,8 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
 
 bool SoftCanvas::paints(SDL_Renderer* renderer) { return RendererTextures::canvasOf(renderer) != nullptr; }
 
+void SoftCanvas::setSkipsClearTexels(bool skips) { skipsClearTexels = skips; }
+
 void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& toScreen, SDL_Color tint,
                              bool opaque) {
     if (!texture || tint.a == 0) return;
@@ -285,8 +400,13 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
     if (!axes) {
+        const RendererTextures::Coverage* coverage =
+            skipsClearTexels ? RendererTextures::coverageOf(renderer, texture) : nullptr;
+        if (coverage && (coverage->rows.size() != static_cast<size_t>(th) ||
+                         coverage->columns.size() != static_cast<size_t>(tw)))
+            coverage = nullptr;
         affineOver(target, {bx0, by0, bx1, by1}, static_cast<const uint32_t*>(pixels), pitch / 4, tw, th, m.inverse(),
-                   tint);
+                   tint, coverage);
         SDL_UnlockTexture(texture);
         return;
     }
@@ -385,6 +505,7 @@ bool SoftCanvas::paints(SDL_Renderer*) { return false; }
 void SoftCanvas::drawTexture(SDL_Renderer*, SDL_Texture*, const Affine2&, SDL_Color, bool) {}
 void SoftCanvas::fillTriangles(SDL_Renderer*, const SDL_FPoint*, int, const int*, int, SDL_Color) {}
 void SoftCanvas::fillRect(SDL_Renderer*, const SDL_FRect*, SDL_Color) {}
+void SoftCanvas::setSkipsClearTexels(bool) {}
 
 #endif
 

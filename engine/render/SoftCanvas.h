@@ -26,6 +26,11 @@ public:
                               int indexCount, SDL_Color color);
     // Blends `color` over the screen pixels whose centres lie in the rectangle; null: everything.
     static void fillRect(SDL_Renderer* renderer, const SDL_FRect* rect, SDL_Color color);
+
+    // Whether turned and scaled pictures pass over the pixels whose texels are all clear without
+    // looking at them (on by default); off looks at every pixel of the picture's box, which paints
+    // the same, only slower: for tests and benchmarks that compare the two.
+    static void setSkipsClearTexels(bool skips);
 };
 
 }  // namespace eng
