@@ -57,6 +57,21 @@ bool CameraRenderContext::outside(Vec2 at, float w, float h) const {
            at.y - reach > clip_.y + clip_.h;
 }
 
+namespace {
+// An unrotated texture within a hundredth of the drawn size goes on pixel for pixel (a picture
+// rasterised ahead for a slightly different camera): the difference does not show.
+bool atDrawnSize(int tw, int th, float w, float h) {
+    return std::abs(static_cast<float>(tw) - w) < std::max(1.0f, w * 0.01f) &&
+           std::abs(static_cast<float>(th) - h) < std::max(1.0f, h * 0.01f);
+}
+
+// Where such a copy lands: its texture's own size, at whole pixels.
+SDL_Rect pixelForPixel(Vec2 at, Vec2 pivot, int tw, int th) {
+    return {static_cast<int>(std::lround(at.x - pivot.x * static_cast<float>(tw))),
+            static_cast<int>(std::lround(at.y - (1 - pivot.y) * static_cast<float>(th))), tw, th};
+}
+}  // namespace
+
 void CameraRenderContext::drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot, float w, float h, float degrees,
                                       Color tint, SDL_RendererFlip flip, bool opaque) {
     SDL_Color c = toSdl(tint);
@@ -73,9 +88,8 @@ void CameraRenderContext::drawTexture(SDL_Texture* texture, Vec2 at, Vec2 pivot,
         // for a slightly different camera) the difference does not show.
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        if (std::abs(tw - w) < std::max(1.0f, w * 0.01f) && std::abs(th - h) < std::max(1.0f, h * 0.01f)) {
-            SDL_Rect dst{static_cast<int>(std::lround(at.x - pivot.x * tw)),
-                         static_cast<int>(std::lround(at.y - (1 - pivot.y) * th)), tw, th};
+        if (atDrawnSize(tw, th, w, h)) {
+            SDL_Rect dst = pixelForPixel(at, pivot, tw, th);
             // A fully opaque picture (a backdrop, a counter) is copied rather than blended.
             bool copy = opaque && c.a == 255;
             if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
@@ -101,10 +115,9 @@ void CameraRenderContext::paintSoft(SDL_Texture* texture, Vec2 at, Vec2 pivot, f
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return;
     Affine2 toScreen;
-    if (degrees == 0 && flip == SDL_FLIP_NONE && std::abs(tw - w) < std::max(1.0f, w * 0.01f) &&
-        std::abs(th - h) < std::max(1.0f, h * 0.01f)) {
-        toScreen = Affine2::translation({std::round(at.x - pivot.x * static_cast<float>(tw)),
-                                         std::round(at.y - (1 - pivot.y) * static_cast<float>(th))});
+    if (degrees == 0 && flip == SDL_FLIP_NONE && atDrawnSize(tw, th, w, h)) {
+        SDL_Rect dst = pixelForPixel(at, pivot, tw, th);
+        toScreen = Affine2::translation({static_cast<float>(dst.x), static_cast<float>(dst.y)});
     } else {
         Affine2 local = Affine2::scaling({w / static_cast<float>(tw), h / static_cast<float>(th)});
         if (flip & SDL_FLIP_HORIZONTAL) local = Affine2{-1, 0, 0, 1, w, 0} * local;
@@ -117,24 +130,31 @@ void CameraRenderContext::paintSoft(SDL_Texture* texture, Vec2 at, Vec2 pivot, f
     SoftCanvas::drawTexture(renderer_, texture, toScreen, tint, opaque);
 }
 
+std::optional<CameraRenderContext::Placement> CameraRenderContext::place(Sprite& sprite, Vec3 position, Vec2 scale,
+                                                                         bool flipX, bool flipY) {
+    Placement p;
+    p.w = sprite.worldWidth() * scale.x * ppu_;
+    p.h = sprite.worldHeight() * scale.y * ppu_;
+    if (p.w == 0 || p.h == 0) return std::nullopt;
+    bool fx = (p.w < 0) != flipX, fy = (p.h < 0) != flipY;
+    p.w = std::abs(p.w);
+    p.h = std::abs(p.h);
+    p.at = worldToPixel(position);
+    if (outside(p.at, p.w, p.h)) return std::nullopt;
+    p.texture = SpriteRaster::texture(sprite, renderer_, p.w, p.h);
+    if (!p.texture) return std::nullopt;
+    p.pivot = sprite.pivot;
+    if (fx) p.pivot.x = 1 - p.pivot.x;
+    if (fy) p.pivot.y = 1 - p.pivot.y;
+    p.flip = static_cast<SDL_RendererFlip>((fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0));
+    return p;
+}
+
 void CameraRenderContext::drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3 position, float degrees, Vec2 scale,
                                      Color tint, bool flipX, bool flipY) {
     if (!sprite || tint.a <= 0) return;
-    float w = sprite->worldWidth() * scale.x * ppu_;
-    float h = sprite->worldHeight() * scale.y * ppu_;
-    if (w == 0 || h == 0) return;
-    bool fx = (w < 0) != flipX, fy = (h < 0) != flipY;
-    w = std::abs(w);
-    h = std::abs(h);
-    Vec2 at = worldToPixel(position);
-    if (outside(at, w, h)) return;
-    SDL_Texture* tex = SpriteRaster::texture(*sprite, renderer_, w, h);
-    if (!tex) return;
-    Vec2 pivot = sprite->pivot;
-    if (fx) pivot.x = 1 - pivot.x;
-    if (fy) pivot.y = 1 - pivot.y;
-    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-    drawTexture(tex, at, pivot, w, h, degrees, tint, static_cast<SDL_RendererFlip>(flip), sprite->opaque);
+    auto p = place(*sprite, position, scale, flipX, flipY);
+    if (p) drawTexture(p->texture, p->at, p->pivot, p->w, p->h, degrees, tint, p->flip, sprite->opaque);
 }
 
 void CameraRenderContext::fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
@@ -219,9 +239,9 @@ CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Ve
     const SDL_Rect& v = clip_;
     const PixelRect viewport{v.x, v.y, v.w, v.h};
     if (degrees == 0 && flip == SDL_FLIP_NONE) {
-        if (std::abs(tw - w) < std::max(1.0f, w * 0.01f) && std::abs(th - h) < std::max(1.0f, h * 0.01f)) {
-            f.dst = {static_cast<int>(std::lround(at.x - pivot.x * tw)),
-                     static_cast<int>(std::lround(at.y - (1 - pivot.y) * th)), tw, th};
+        if (atDrawnSize(tw, th, w, h)) {
+            SDL_Rect dst = pixelForPixel(at, pivot, tw, th);
+            f.dst = {dst.x, dst.y, dst.w, dst.h};
             f.box = f.dst.intersect(viewport);
             f.pixelForPixel = true;
             return f;
@@ -253,24 +273,12 @@ std::optional<CameraRenderContext::Footprint> CameraRenderContext::spriteFootpri
                                                                                    float degrees, Vec2 scale,
                                                                                    Color tint, bool flipX, bool flipY) {
     if (tint.a <= 0 || toSdl(tint).a == 0) return std::nullopt;
-    float w = sprite.worldWidth() * scale.x * ppu_;
-    float h = sprite.worldHeight() * scale.y * ppu_;
-    if (w == 0 || h == 0) return std::nullopt;
-    bool fx = (w < 0) != flipX, fy = (h < 0) != flipY;
-    w = std::abs(w);
-    h = std::abs(h);
-    Vec2 at = worldToPixel(position);
-    if (outside(at, w, h)) return std::nullopt;
-    SDL_Texture* tex = SpriteRaster::texture(sprite, renderer_, w, h);
-    if (!tex) return std::nullopt;
+    auto p = place(sprite, position, scale, flipX, flipY);
+    if (!p) return std::nullopt;
     int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    Vec2 pivot = sprite.pivot;
-    if (fx) pivot.x = 1 - pivot.x;
-    if (fy) pivot.y = 1 - pivot.y;
-    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-    Footprint f = textureFootprint(at, pivot, w, h, degrees, static_cast<SDL_RendererFlip>(flip), tw, th);
-    f.texture = tex;
+    SDL_QueryTexture(p->texture, nullptr, nullptr, &tw, &th);
+    Footprint f = textureFootprint(p->at, p->pivot, p->w, p->h, degrees, p->flip, tw, th);
+    f.texture = p->texture;
     if (f.box.empty()) return std::nullopt;
     return f;
 }

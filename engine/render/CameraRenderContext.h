@@ -58,6 +58,15 @@ public:
                                            float size, Color color, float degrees);
 
 private:
+    // A sprite as this camera places it: the texture, its anchor in pixels, the pivot after
+    // mirroring, the drawn size and the flips. None when it draws nothing.
+    struct Placement {
+        SDL_Texture* texture = nullptr;
+        Vec2 at, pivot;
+        float w = 0, h = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+    };
+    std::optional<Placement> place(Sprite& sprite, Vec3 position, Vec2 scale, bool flipX, bool flipY);
     // The footprint of drawTexture's copy of a tw x th texture.
     Footprint textureFootprint(Vec2 at, Vec2 pivot, float w, float h, float degrees, SDL_RendererFlip flip, int tw,
                                int th) const;

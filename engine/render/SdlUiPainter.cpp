@@ -222,25 +222,12 @@ SdlUiPainter::Footprint SdlUiPainter::spriteFootprint(const std::shared_ptr<Spri
 SdlUiPainter::Footprint SdlUiPainter::textFootprint(const std::string& text, const TextStyle& style,
                                                     const Affine2& toScreen, const Rect& rect) {
     Footprint all;
-    float scale = toScreen.axisScale().y;
-    int pixelSize = std::min(static_cast<int>(std::lround(style.size * scale)), MAX_PIXEL_SIZE);
-    std::string file = fontFile(style.font);
-    if (!renderer_ || pixelSize <= 0 || file.empty()) return all;
-    TTF_Font* f = font(file, pixelSize);
-    if (!f) return all;
-    float lineHeight = static_cast<float>(TTF_FontLineSkip(f)) / scale;
-    auto lines = splitLines(text);
-    float top = alignedTop(style.vertical, rect, lineHeight * static_cast<float>(lines.size()));
-    for (size_t i = 0; i < lines.size(); ++i) {
-        float y = top - lineHeight * static_cast<float>(i + 1);
-        if (lines[i].empty()) continue;
-        const Line* l = line(file, pixelSize, lines[i]);
-        if (!l || !l->texture) continue;
-        float w = static_cast<float>(l->width) / scale, h = static_cast<float>(l->height) / scale;
-        Footprint one = quadFootprint(toScreen, {alignedX(style.horizontal, rect, w), y + lineHeight - h, w, h}, true);
+    if (!renderer_) return all;
+    layOut(text, style, toScreen, rect, [&](const Line&, const Rect& at) {
+        Footprint one = quadFootprint(toScreen, at, true);
         all.box = all.box.unite(one.box);
         all.whole = all.whole || one.whole;
-    }
+    });
     return all;
 }
 
@@ -316,12 +303,18 @@ const SdlUiPainter::Line* SdlUiPainter::line(const std::string& file, int pixelS
 
 void SdlUiPainter::drawText(const std::string& text, const TextStyle& style, const Affine2& toScreen,
                             const Rect& rect) {
+    layOut(text, style, toScreen, rect,
+           [&](const Line& l, const Rect& at) { quad(l.texture.get(), toScreen, at, style.color); });
+}
+
+bool SdlUiPainter::layOut(const std::string& text, const TextStyle& style, const Affine2& toScreen, const Rect& rect,
+                          const std::function<void(const Line&, const Rect&)>& each) {
     float scale = toScreen.axisScale().y;
     int pixelSize = std::min(static_cast<int>(std::lround(style.size * scale)), MAX_PIXEL_SIZE);
     std::string file = fontFile(style.font);
-    if (pixelSize <= 0 || file.empty()) return;
+    if (pixelSize <= 0 || file.empty()) return false;
     TTF_Font* f = font(file, pixelSize);
-    if (!f) return;
+    if (!f) return false;
     // Layout happens in the element's own units; textures are made at the drawn pixel size.
     float lineHeight = static_cast<float>(TTF_FontLineSkip(f)) / scale;
     auto lines = splitLines(text);
@@ -332,8 +325,9 @@ void SdlUiPainter::drawText(const std::string& text, const TextStyle& style, con
         const Line* l = line(file, pixelSize, lines[i]);
         if (!l || !l->texture) continue;
         float w = static_cast<float>(l->width) / scale, h = static_cast<float>(l->height) / scale;
-        quad(l->texture.get(), toScreen, {alignedX(style.horizontal, rect, w), y + lineHeight - h, w, h}, style.color);
+        each(*l, {alignedX(style.horizontal, rect, w), y + lineHeight - h, w, h});
     }
+    return true;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,6 +76,10 @@ private:
     void paintSoft(SDL_Texture* texture, const Affine2& toScreen, const Rect& rect, SDL_Color color);
     _TTF_Font* font(const std::string& file, int pixelSize);
     const Line* line(const std::string& fontFile, int pixelSize, const std::string& text);
+    // Lays the lines of `text` out in `rect` as drawText draws them: each line's texture and the
+    // rectangle (element units) it goes in. False when the text cannot be drawn.
+    bool layOut(const std::string& text, const TextStyle& style, const Affine2& toScreen, const Rect& rect,
+                const std::function<void(const Line&, const Rect&)>& each);
     std::string fontFile(const std::shared_ptr<Font>& font);
     void clear();
 

@@ -15,6 +15,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/BackgroundTasks.h"
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/RendererTextures.h"
@@ -357,9 +358,8 @@ size_t SpriteRaster::picturesInBands() {
 }
 
 void SpriteRaster::workerDone() {
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-    SDL_TLSCleanup();  // a page without threads does the "worker's" work on its main thread
-#endif
+    // A page without threads does the "worker's" work on its main thread.
+    if constexpr (WORKER_THREADS) SDL_TLSCleanup();
 }
 
 bool SpriteRaster::wanted(const Sprite& sprite, float density) {

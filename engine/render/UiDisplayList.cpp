@@ -24,21 +24,10 @@ void UiDisplayList::setClipRect(const std::optional<Rect>& screen) {
     else calls_.push_back({Call::Kind::NoClip, {}, {}, {}, nullptr, {}, {}, {}, false, nullptr});
 }
 
+// The keys measure() gave the calls hold everything that decides their pixels, clips included.
 void UiDisplayList::hash(FrameHash& h) const {
-    h.add(calls_.size());
-    for (const Call& c : calls_) {
-        h.add(c.kind);
-        h.add(c.toScreen);
-        h.add(c.rect);
-        h.add(c.color);
-        h.add(c.sprite.get());
-        h.add(c.text);
-        h.add(c.style.font.get());
-        h.add(c.style.size);
-        h.add(c.style.horizontal);
-        h.add(c.style.vertical);
-        h.add(c.texture);
-    }
+    h.add(drawn_.size());
+    for (const DrawnBox& d : drawn_) h.add(d.key);
 }
 
 void UiDisplayList::measure(SdlUiPainter& painter) {

@@ -549,21 +549,21 @@ void rasterisePictures(std::vector<NamedPicture> pictures, float density, const 
             if (once[piece.picture].shown && --shownLeft == 0) shownFinished();
         }
     };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    work();
-#else
-    unsigned helpers = std::min(SceneManager::RASTER_WORKERS, std::max(1u, std::thread::hardware_concurrency() / 2)) - 1;
-    if (times) times->workers = helpers + 1;
-    auto done = pictureHooks.workerDone;
-    std::vector<std::thread> team;
-    for (unsigned t = 0; t < helpers; ++t)
-        team.emplace_back([&work, done] {
-            work();
-            if (done) done();
-        });
-    work();  // the calling worker's own leftovers are freed as it ends (BackgroundTasks, the start)
-    for (auto& t : team) t.join();
-#endif
+    if constexpr (!WORKER_THREADS) {
+        work();
+    } else {
+        unsigned helpers = std::min(SceneManager::RASTER_WORKERS, std::max(1u, std::thread::hardware_concurrency() / 2)) - 1;
+        if (times) times->workers = helpers + 1;
+        auto done = pictureHooks.workerDone;
+        std::vector<std::thread> team;
+        for (unsigned t = 0; t < helpers; ++t)
+            team.emplace_back([&work, done] {
+                work();
+                if (done) done();
+            });
+        work();  // the calling worker's own leftovers are freed as it ends (BackgroundTasks, the start)
+        for (auto& t : team) t.join();
+    }
     for (const Piece& p : pieces)
         if (p.bands > 1 && p.band == 0) pictureHooks.endBands(*once[p.picture].sprite);
     shownFinished();  // cancelled half way: nothing waits for what was not made

@@ -215,6 +215,11 @@ struct EnvScope {
         if (value) ::setenv(name.c_str(), value, 1);
         else ::unsetenv(name.c_str());
     }
+    // A window SDL opens without a display, and silent sound.
+    void offscreen() {
+        set("SDL_VIDEODRIVER", "dummy");
+        set("SDL_AUDIODRIVER", "dummy");
+    }
     ~EnvScope() {
         for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
             if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
@@ -245,8 +250,7 @@ TEST(RenderWindowStart, WithNoSessionBusNothingIsLaunchedToMakeOne) {
     fs::path runtime = fs::temp_directory_path() / ("toyshop-runtime-" + std::to_string(::getpid()));
     fs::create_directories(runtime);
     EnvScope env;
-    env.set("SDL_VIDEODRIVER", "dummy");
-    env.set("SDL_AUDIODRIVER", "dummy");
+    env.offscreen();
     env.set("XDG_RUNTIME_DIR", runtime.c_str());
     env.set("DBUS_SESSION_BUS_ADDRESS", nullptr);
     Log::setEcho(false);
@@ -269,8 +273,7 @@ TEST(RenderWindowStart, AScriptedWindowStepsTheFixedClockWhateverTheMachineDoes)
     // table.txt once passed in the window and then failed twice, at different lines, on a busy
     // machine: the window ran on real time. On the fixed step every frame is 1/60 s of game time.
     EnvScope env;
-    env.set("SDL_VIDEODRIVER", "dummy");
-    env.set("SDL_AUDIODRIVER", "dummy");
+    env.offscreen();
     Log::setEcho(false);
     SdlPlatform::Options o;
     o.fixedStep = true;
@@ -343,8 +346,7 @@ void fill(SDL_Renderer* r, Uint8 red, Uint8 green, Uint8 blue, const SDL_Rect* a
 
 TEST(RenderWindowRenderer, InSoftwareAFrameShowsInPartAndAResizedWindowDrawsWhole) {
     EnvScope env;
-    env.set("SDL_VIDEODRIVER", "dummy");
-    env.set("SDL_AUDIODRIVER", "dummy");
+    env.offscreen();
     Log::setEcho(false);
     SdlPlatform::Options o;
     o.width = 800;
