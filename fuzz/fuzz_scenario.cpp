@@ -1,7 +1,9 @@
 // A scenario script: read from a file as `--script` reads it, then run line by line against a
 // small world of a camera, a touchable box with a word and a sound, and a hidden object. Waits and
 // frame counts are shortened so that one input stays quick (their limits have tests of their own),
-// and screenshot lines are left out: they write files wherever the script says.
+// the lines after three seconds of game time are left out (a long script of taps would otherwise
+// run thousands of frames for each input), a dump is written once (it writes every object), and
+// screenshot lines are left out: they write files wherever the script says.
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +43,22 @@ std::string shortened(const std::string& line) {
     return line;
 }
 
+// About how many frames a line steps once shortened; lines that do not parse step none.
+int framesOf(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd;
+    double n = 0;
+    in >> cmd;
+    if (cmd == "wait") return (in >> n) && n > 0 ? static_cast<int>(n * 60 + 1) : 1;
+    if (cmd == "frames") return (in >> n) && n > 0 ? static_cast<int>(n) : 0;
+    if (cmd == "drag") return 14;
+    if (cmd == "click" || cmd == "tap" || cmd == "tap-number-word") return 2;
+    if (cmd == "down" || cmd == "move" || cmd == "up") return 1;
+    return 0;
+}
+
+constexpr int FRAME_BUDGET = 180;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,7 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (size <= toyshop::ScenarioRunner::MAX_SCRIPT_BYTES) std::abort();  // a script that fits is read
         return 0;
     }
-    for (auto& line : lines) line = shortened(line);
+    int budget = FRAME_BUDGET;
+    bool dumped = false;
+    for (auto& line : lines) {
+        line = shortened(line);
+        if (line.rfind("dump", 0) == 0) {
+            if (dumped) line.clear();
+            dumped = true;
+        }
+        if (budget < 0) line.clear();
+        budget -= framesOf(line);
+    }
     {
         eng::Engine engine(fuzz::platform());
         toyshop::installServices(engine.world());
