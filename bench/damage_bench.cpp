@@ -1,6 +1,7 @@
 // What painting only the changed part of a frame saves: painted pixels and paint time per frame at
-// 1920x1080 with the headless software renderer, for the rack waiting (only the shop's own motion:
-// bunting, clouds, the bird, eyes) and the busiest moment of each minigame. Each runs twice: with
+// 1920x1080 with the headless software renderer, for the rack waiting (a minute from its third
+// second: the shop's own motion, the garments' wobbles and the hand showing the way, as a window
+// shows it while nobody touches) and the busiest moment of each minigame. Each runs twice: with
 // every changed frame painted whole (a target that keeps nothing, as frames were painted before),
 // and with only what changed painted.
 #include <benchmark/benchmark.h>
@@ -65,6 +66,7 @@ void runMoment(benchmark::State& state, const Moment& m) {
     if (state.iterations() == 0) return;
     double n = static_cast<double>(state.iterations());
     state.counters["painted_px"] = pixels / n;
+    state.counters["painted_px_per_s"] = pixels / n * 60.0;
     state.counters["paint_ms"] = paint / n;
     state.counters["worst_paint_ms"] = worst;
     state.counters["frame_ms"] = frame / n;
@@ -72,14 +74,16 @@ void runMoment(benchmark::State& state, const Moment& m) {
     state.SetLabel(whole ? "every changed frame whole" : "only what changed");
 }
 
-Moment rackWaiting() { return {{"wait 2"}, 300}; }
+constexpr int RACK_WAITING_FRAMES = 60 * 60;
+Moment rackWaiting() { return {{"wait 3"}, RACK_WAITING_FRAMES}; }
 
 void BM_RackWaiting(benchmark::State& state) { runMoment(state, rackWaiting()); }
 void BM_RackBalloonsAndConfetti(benchmark::State& state) { runMoment(state, bench::rackBusiest()); }
 void BM_CheckoutItemsComingIn(benchmark::State& state) { runMoment(state, bench::checkoutBusiest()); }
 void BM_TableToyShown(benchmark::State& state) { runMoment(state, bench::tableBusiest()); }
 
-BENCHMARK(BM_RackWaiting)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The whole minute, once: what it paints changes over it.
+BENCHMARK(BM_RackWaiting)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(RACK_WAITING_FRAMES);
 BENCHMARK(BM_RackBalloonsAndConfetti)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckoutItemsComingIn)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TableToyShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

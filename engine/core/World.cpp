@@ -415,7 +415,7 @@ void World::show(bool full, uint64_t hash) {
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->collectDamage(damage);
     // Only background motion changed, and it was painted a moment ago: it waits, and the next
     // frame compares against the screen as it is.
-    if (damage.onlyAmbient() && time_ - shownTime_ < AMBIENT_FRAME_SECONDS) return;
+    if (damage.onlyAmbient() && !ambientDue(shownTime_)) return;
     paint(damage.resolve());
     shownHash_ = hash;
     shownTime_ = time_;

@@ -126,6 +126,9 @@ public:
     // A frame whose only changes are background motion (Renderable::ambient) is painted at most
     // this often; any other change paints at once, the waiting motion with it.
     static constexpr double AMBIENT_FRAME_SECONDS = 1.0 / 15.0;
+    // Whether background motion last shown at game time `since` may step on in this frame (a frame
+    // that ends the wait by a rounding of the frame times counts as the wait's end).
+    bool ambientDue(double since) const { return time_ - since > AMBIENT_FRAME_SECONDS - 1e-4; }
     // Records and draws the whole of the current state now, outside the frame (a screenshot); the
     // full-screen pictures are those of the last frame.
     void redraw();

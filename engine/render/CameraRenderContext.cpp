@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RendererTextures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SoftCanvas.h"
 #include "engine/render/SpriteRaster.h"
@@ -232,40 +233,67 @@ namespace eng {
 // Mirrors drawTexture: the same choice of copy, the same rounding.
 CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Vec2 pivot, float w, float h,
                                                                      float degrees, SDL_RendererFlip flip, int tw,
-                                                                     int th) const {
+                                                                     int th, const RendererTextures::Coverage* cover) const {
     Footprint f;
     f.textureWidth = tw;
     f.textureHeight = th;
     const SDL_Rect& v = clip_;
     const PixelRect viewport{v.x, v.y, v.w, v.h};
+    // The texels that hold anything (all of them when not known): the box is the screen pixels
+    // those may reach, so the clear margins of a picture damage nothing when it moves.
+    int u0 = 0, v0 = 0, u1 = tw, v1 = th;
+    if (cover && static_cast<int>(cover->rows.size()) == th && static_cast<int>(cover->columns.size()) == tw) {
+        auto held = [](const std::vector<RendererTextures::Span>& lines, int& from, int& to) {
+            int n = static_cast<int>(lines.size());
+            from = 0;
+            while (from < n && lines[static_cast<size_t>(from)].first > lines[static_cast<size_t>(from)].last) ++from;
+            to = n;
+            while (to > from && lines[static_cast<size_t>(to - 1)].first > lines[static_cast<size_t>(to - 1)].last) --to;
+        };
+        held(cover->columns, u0, u1);
+        held(cover->rows, v0, v1);
+        if (u0 >= u1 || v0 >= v1) return f;  // wholly clear: it puts nothing on the screen
+    }
     if (degrees == 0 && flip == SDL_FLIP_NONE) {
         if (atDrawnSize(tw, th, w, h)) {
             SDL_Rect dst = pixelForPixel(at, pivot, tw, th);
             f.dst = {dst.x, dst.y, dst.w, dst.h};
-            f.box = f.dst.intersect(viewport);
+            f.box = PixelRect{dst.x + u0, dst.y + v0, u1 - u0, v1 - v0}.intersect(viewport);
             f.pixelForPixel = true;
             return f;
         }
-        float x = at.x - pivot.x * w, y = at.y - (1 - pivot.y) * h;
-        f.box = PixelRect::around(x, y, x + w, y + h, 2).intersect(viewport);
         // SDL's scaled copy samples from where a clip cuts it; our own software painting samples
         // every pixel from the same map, cut or not.
         f.whole = !SoftCanvas::paints(renderer_);
-        return f;
     }
+    // A screen pixel weighs the texels around its centre: a texel more on each side.
+    u0 = std::max(u0 - 1, 0), v0 = std::max(v0 - 1, 0), u1 = std::min(u1 + 1, tw), v1 = std::min(v1 + 1, th);
+    // A mirrored picture is mirrored within its drawn rectangle.
+    if (flip & SDL_FLIP_HORIZONTAL) {
+        int left = tw - u1;
+        u1 = tw - u0;
+        u0 = left;
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        int top = th - v1;
+        v1 = th - v0;
+        v0 = top;
+    }
+    float sx = tw > 0 ? w / static_cast<float>(tw) : 0, sy = th > 0 ? h / static_cast<float>(th) : 0;
     // Turned clockwise on the screen by -degrees about the pivot, as SDL turns it.
     float a = -degrees * DEG2RAD, c = std::cos(a), s = std::sin(a);
-    float x0 = -pivot.x * w, y0 = -(1 - pivot.y) * h;
+    float x0 = -pivot.x * w + static_cast<float>(u0) * sx, y0 = -(1 - pivot.y) * h + static_cast<float>(v0) * sy;
+    float cw = static_cast<float>(u1 - u0) * sx, ch = static_cast<float>(v1 - v0) * sy;
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (float dx : {x0, x0 + w})
-        for (float dy : {y0, y0 + h}) {
+    for (float dx : {x0, x0 + cw})
+        for (float dy : {y0, y0 + ch}) {
             float x = at.x + dx * c - dy * s, y = at.y + dx * s + dy * c;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
         }
-    f.box = PixelRect::around(minX, minY, maxX, maxY, 3).intersect(viewport);
+    f.box = PixelRect::around(minX, minY, maxX, maxY, degrees == 0 && flip == SDL_FLIP_NONE ? 2 : 3).intersect(viewport);
     return f;
 }
 
@@ -277,7 +305,8 @@ std::optional<CameraRenderContext::Footprint> CameraRenderContext::spriteFootpri
     if (!p) return std::nullopt;
     int tw = 0, th = 0;
     SDL_QueryTexture(p->texture, nullptr, nullptr, &tw, &th);
-    Footprint f = textureFootprint(p->at, p->pivot, p->w, p->h, degrees, p->flip, tw, th);
+    Footprint f = textureFootprint(p->at, p->pivot, p->w, p->h, degrees, p->flip, tw, th,
+                                   RendererTextures::coverageOf(renderer_, p->texture));
     f.texture = p->texture;
     if (f.box.empty()) return std::nullopt;
     return f;

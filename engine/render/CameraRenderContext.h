@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameHash.h"
 #include "engine/core/PixelRect.h"
+#include "engine/platform/RendererTextures.h"
 #include "engine/render/Renderable.h"
 
 namespace eng {
@@ -69,7 +70,7 @@ private:
     std::optional<Placement> place(Sprite& sprite, Vec3 position, Vec2 scale, bool flipX, bool flipY);
     // The footprint of drawTexture's copy of a tw x th texture.
     Footprint textureFootprint(Vec2 at, Vec2 pivot, float w, float h, float degrees, SDL_RendererFlip flip, int tw,
-                               int th) const;
+                               int th, const RendererTextures::Coverage* cover = nullptr) const;
     static constexpr int MAX_FILL_POINTS = 97;  // a circle's centre and at most 96 points round it
 
     bool outside(Vec2 at, float w, float h) const;

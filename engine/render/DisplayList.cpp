@@ -110,6 +110,24 @@ void DisplayList::settleOn(const DisplayList& shown, const RenderContext& view, 
     }
 }
 
+bool DisplayList::holdAmbient(const DisplayList& shown) {
+    std::vector<size_t> was, now;
+    for (size_t i = 0; i < shown.drawn_.size(); ++i)
+        if (shown.drawn_[i].ambient) was.push_back(i);
+    for (size_t i = 0; i < drawn_.size(); ++i)
+        if (drawn_[i].ambient) now.push_back(i);
+    if (was.size() != now.size()) return false;
+    for (size_t k = 0; k < now.size(); ++k)
+        if (calls_[now[k]].kind != shown.calls_[was[k]].kind || calls_[now[k]].text != shown.calls_[was[k]].text ||
+            pictureKey(calls_[now[k]]) != pictureKey(shown.calls_[was[k]]))
+            return false;
+    for (size_t k = 0; k < now.size(); ++k) {
+        calls_[now[k]] = shown.calls_[was[k]];
+        drawn_[now[k]] = shown.drawn_[was[k]];
+    }
+    return true;
+}
+
 namespace {
 void replayCall(RenderContext& ctx, const DisplayList::Call& c) {
     if (c.clip) {

@@ -46,6 +46,11 @@ public:
     // shows no pixel a child could tell, and a slow sway would otherwise paint every frame. The
     // change adds up against what is shown, so a picture steps on once it has moved that far.
     void settleOn(const DisplayList& shown, const RenderContext& view, float pixels);
+    // Puts the background motion (the calls added as ambient) back as `shown` has it, so that it
+    // steps on at its own few frames a second while other things paint every frame. Only when
+    // both lists hold the same ambient pictures in the same order (one came or went: nothing is
+    // held); says whether it held them.
+    bool holdAmbient(const DisplayList& shown);
     void replay(RenderContext& ctx) const;
     // Only the calls that put pixels in `area`.
     void replay(RenderContext& ctx, const PixelRect& area) const;

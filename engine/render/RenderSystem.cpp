@@ -114,9 +114,12 @@ void RenderSystem::onRender() {
     if (recorded_.size() < cams.size()) recorded_.resize(cams.size());
     Platform* p = world_.platform();
     const bool settle = p && p->keepsFrame();
+    // Background motion steps on a few times a second, also while other things paint every frame.
+    const bool hold = settle && !world_.ambientDue(ambientShownTime_);
+    ambientFresh_ = true;
     for (auto* c : cams) {
         size_t i = recordedCount_++;
-        record(r, *c, order, recorded_[i], settle && i < shown_.size() ? &shown_[i] : nullptr);
+        record(r, *c, order, recorded_[i], settle && i < shown_.size() ? &shown_[i] : nullptr, hold);
     }
 }
 
@@ -144,7 +147,7 @@ std::optional<std::vector<PixelRect>> RenderSystem::clipsOf(Renderable& item, co
 }
 
 void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out,
-                          const ShownCamera* shown) {
+                          const ShownCamera* shown, bool holdAmbient) {
     out.view = std::make_unique<CameraRenderContext>(r, cam, text_, world_.frameCount());
     out.clearBackground = cam.clearBackground;
     out.backgroundColor = cam.backgroundColor;
@@ -168,7 +171,9 @@ void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<
     }
     rec.setClips(std::nullopt);
     out.list.setAmbient(false);
-    if (shown && shown->viewKey == out.viewKey) out.list.settleOn(shown->list, *out.view, SETTLE_PIXELS);
+    if (!shown || shown->viewKey != out.viewKey) return;
+    out.list.settleOn(shown->list, *out.view, SETTLE_PIXELS);
+    if (holdAmbient && out.list.holdAmbient(shown->list)) ambientFresh_ = false;
 }
 
 void RenderSystem::hashFrame(FrameHash& h) {
@@ -236,6 +241,7 @@ void RenderSystem::onFrameShown() {
         shown_[i].list = recorded_[i].list;
     }
     shownOverlays_ = overlayKey();
+    if (ambientFresh_) ambientShownTime_ = world_.time();
     shownWidth_ = p ? p->screenWidth() : -1;
     shownHeight_ = p ? p->screenHeight() : -1;
 }

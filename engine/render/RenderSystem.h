@@ -83,7 +83,7 @@ private:
     void clearUncovered(SDL_Renderer* r, const PixelRect& area) const;
     static std::optional<std::vector<PixelRect>> clipsOf(Renderable& item, const CameraRenderContext& view);
     void record(SDL_Renderer* r, const Camera& cam, const std::vector<Renderable*>& order, CameraFrame& out,
-                const ShownCamera* shown);
+                const ShownCamera* shown, bool holdAmbient);
     void paintCamera(SDL_Renderer* r, CameraFrame& f, const PixelRect& area);
     uint64_t overlayKey();
     void drawOverlay(SDL_Renderer* r, const FullScreen& f) const;
@@ -104,6 +104,10 @@ private:
     std::vector<ShownCamera> shown_;
     uint64_t shownOverlays_ = 0;
     int shownWidth_ = -1, shownHeight_ = -1;
+    // Game time of the frame on the screen whose background motion was recorded afresh; until
+    // World::AMBIENT_FRAME_SECONDS later that motion is held where it is shown.
+    double ambientShownTime_ = -1e9;
+    bool ambientFresh_ = true;  // the recorded frame's background motion was not held
     TextRenderer text_;
 };
 

@@ -191,12 +191,13 @@ TEST_F(FrameDamageWorldTest, ASlowTurnPaintsOnlyOnceItHasMovedHalfAPixel) {
     EXPECT_FALSE(frameAfter([&] { left->transform()->setEulerAngles({0, 0, 40}); }).empty());
 }
 
-// Background motion alone is painted a few times a second; any other change paints at once and
-// takes the waiting motion with it, so the screen is then exactly the state.
-TEST_F(FrameDamageWorldTest, BackgroundMotionAlonePaintsAFewTimesASecond) {
+// Background motion is painted a few times a second, alone or while something else moves every
+// frame: that paints at once, the background motion stays where it is shown until its time comes,
+// and each frame is what a whole repaint of the same state shows.
+TEST_F(FrameDamageWorldTest, BackgroundMotionPaintsAFewTimesASecondAloneOrNot) {
     left->ambient = true;
-    int painted = 0;
     const int frames = 60;  // one second
+    int painted = 0;
     for (int i = 1; i <= frames; ++i) {
         // The skipped frames show an older place of the coin, so no whole-repaint check here.
         left->transform()->setPosition({-3 + 0.05f * static_cast<float>(i), 0, 0});
@@ -205,10 +206,17 @@ TEST_F(FrameDamageWorldTest, BackgroundMotionAlonePaintsAFewTimesASecond) {
     }
     EXPECT_GE(painted, 10);
     EXPECT_LE(painted, 16);
-    left->transform()->setPosition({-1, 0, 0});
-    FrameRegion r = frameAfter([&] { right->transform()->setPosition({2.5f, 0, 0}); });
-    EXPECT_TRUE(meets(r, {0, 0, 100, 100})) << "the waiting motion is painted with the other change";
-    EXPECT_TRUE(meets(r, {100, 0, 100, 100}));
+    int leftPainted = 0;
+    for (int i = 1; i <= frames; ++i) {
+        FrameRegion r = frameAfter([&] {
+            left->transform()->setPosition({-1 - 0.05f * static_cast<float>(i), 0, 0});
+            right->transform()->setPosition({2 + 0.05f * static_cast<float>(i % 2), 0, 0});
+        });
+        EXPECT_TRUE(meets(r, {100, 0, 100, 100})) << "frame " << i << ": the other change paints at once";
+        if (meets(r, {0, 0, 100, 100})) ++leftPainted;
+    }
+    EXPECT_GE(leftPainted, 10);
+    EXPECT_LE(leftPainted, 16);
 }
 
 // A picture cut to the pictures of others (clouds seen only through a window's panes) shows only

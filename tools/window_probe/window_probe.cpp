@@ -5,9 +5,10 @@
 //                                        drawing), then its resident memory SETTLE_S later
 //   window_probe cpu WARM_S SECONDS cmd... the share of one core the program uses over SECONDS,
 //                                        WARM_S after it started
-//   window_probe empty [gpu|software]    an empty SDL window, cleared every frame: the floor;
-//                                        gpu (the default) as SDL opens one, software drawn
-//                                        into the window surface as the game does without a GPU
+//   window_probe empty [gpu|software] [WxH]  an empty SDL window (1280x720 unless given),
+//                                        cleared every frame: the floor; gpu (the default) as
+//                                        SDL opens one, software drawn into the window surface
+//                                        as the game does without a GPU
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -167,10 +168,10 @@ int cpu(double warm, double seconds, char** argv) {
     return 0;
 }
 
-int emptyWindow(bool software) {
+int emptyWindow(bool software, int width, int height) {
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+    SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, flags) : nullptr;
@@ -190,9 +191,16 @@ int emptyWindow(bool software) {
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "empty") return emptyWindow(argc > 2 && std::string(argv[2]) == "software");
+    if (mode == "empty") {
+        int width = 1280, height = 720;
+        if (argc > 3 && (std::sscanf(argv[3], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)) {
+            std::fprintf(stderr, "window_probe: size %s is not WxH\n", argv[3]);
+            return 2;
+        }
+        return emptyWindow(argc > 2 && std::string(argv[2]) == "software", width, height);
+    }
     if (mode == "start" && argc > 3) return start(std::atof(argv[2]), argv + 3);
     if (mode == "cpu" && argc > 4) return cpu(std::atof(argv[2]), std::atof(argv[3]), argv + 4);
-    std::fprintf(stderr, "usage: window_probe start SETTLE_S cmd... | cpu WARM_S SECONDS cmd... | empty [gpu|software]\n");
+    std::fprintf(stderr, "usage: window_probe start SETTLE_S cmd... | cpu WARM_S SECONDS cmd... | empty [gpu|software] [WxH]\n");
     return 2;
 }
