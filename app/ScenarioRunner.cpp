@@ -2,6 +2,9 @@
 
 #include <sys/resource.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,7 @@
 
 #include "Model/MultilanguageStrings.h"
 #include "app/ObjectProbe.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
@@ -409,6 +413,20 @@ double residentMb() {
     }
     return resident < 0 ? -1.0 : static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
+
+// What the heap holds: the bytes handed out (arenas and big blocks mapped on their own) and the
+// free bytes the arenas keep for later; false where the C library does not say.
+bool heapMb(double& used, double& kept) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    const struct mallinfo2 m = mallinfo2();
+    used = static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
+    kept = static_cast<double>(m.fordblks) / 1048576.0;
+    return true;
+#else
+    (void)used, (void)kept;
+    return false;
+#endif
+}
 }  // namespace
 
 // Process CPU time (every thread, the driver's included) per frame since the last cost line, and
@@ -419,14 +437,30 @@ void ScenarioRunner::cost(const std::string& label) {
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     double cpu = seconds(u.ru_utime) + seconds(u.ru_stime);
     long frame = engine_.world().frameCount();
-    char memory[48] = "";
-    if (double mb = residentMb(); mb >= 0) std::snprintf(memory, sizeof memory, "%.1f MB resident", mb);
+    // The memory now: resident, the heap, the pictures' textures (in the heap for a software
+    // renderer) and the objects alive.
+    std::string memory;
+    char part[96];
+    if (double mb = residentMb(); mb >= 0) {
+        std::snprintf(part, sizeof part, "%.1f MB resident", mb);
+        memory = part;
+    }
+    if (double used = 0, kept = 0; heapMb(used, kept)) {
+        std::snprintf(part, sizeof part, "%s%.2f MB heap in use, %.2f MB heap free", memory.empty() ? "" : ", ", used,
+                      kept);
+        memory += part;
+    }
+    const auto pictures = eng::Assets::instance().pictureMemory();
+    std::snprintf(part, sizeof part, "%s%zu textures of %zu pictures, %.1f MB; %zu objects", memory.empty() ? "" : ", ",
+                  pictures.textures, pictures.sprites, static_cast<double>(pictures.textureBytes) / 1048576.0,
+                  engine_.world().objectCount());
+    memory += part;
     if (costFrame_ >= 0 && frame > costFrame_)
-        std::printf("cost %s: %.2f ms of process CPU per frame over %ld frames%s%s\n", label.c_str(),
+        std::printf("cost %s: %.2f ms of process CPU per frame over %ld frames, %s\n", label.c_str(),
                     (cpu - costCpu_) * 1000.0 / static_cast<double>(frame - costFrame_), frame - costFrame_,
-                    memory[0] ? ", " : "", memory);
-    else if (memory[0])
-        std::printf("cost %s: %s\n", label.c_str(), memory);
+                    memory.c_str());
+    else
+        std::printf("cost %s: %s\n", label.c_str(), memory.c_str());
     std::fflush(stdout);
     costCpu_ = cpu;
     costFrame_ = frame;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
@@ -119,6 +120,19 @@ std::optional<std::string> Assets::text(const std::string& path) {
         if (!result) Log::error("text " + file + ": " + error);
     }
     return keep(texts_, path, std::move(result));
+}
+
+Assets::PictureMemory Assets::pictureMemory() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    PictureMemory m;
+    for (auto& [path, sprite] : sprites_) {
+        if (!sprite) continue;
+        ++m.sprites;
+        if (!sprite->texture) continue;
+        ++m.textures;
+        m.textureBytes += static_cast<size_t>(sprite->textureWidth) * static_cast<size_t>(sprite->textureHeight) * 4;
+    }
+    return m;
 }
 
 void Assets::clearCache() {

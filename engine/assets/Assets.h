@@ -56,6 +56,13 @@ public:
 
     void clearCache();
 
+    // What the kept pictures hold: how many sprites are kept, how many of them have a texture,
+    // and the bytes of those textures (four a pixel).
+    struct PictureMemory {
+        size_t sprites = 0, textures = 0, textureBytes = 0;
+    };
+    PictureMemory pictureMemory() const;
+
     static const std::vector<std::string>& textExtensions();
     static const std::vector<std::string>& spriteExtensions();
     static const std::vector<std::string>& clipExtensions();

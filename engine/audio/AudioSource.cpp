@@ -74,7 +74,9 @@ std::vector<AudioPlay>& playList() {
 }  // namespace
 
 void AudioLog::record(const std::string& clip, const std::string& source, double time) {
-    playList().push_back({clip, source, time});
+    auto& plays = playList();
+    if (plays.size() >= MAX_KEPT) plays.erase(plays.begin(), plays.begin() + MAX_KEPT / 2);
+    plays.push_back({clip, source, time});
 }
 const std::vector<AudioPlay>& AudioLog::plays() { return playList(); }
 

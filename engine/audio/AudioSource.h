@@ -49,8 +49,9 @@ private:
     bool everEnabled_ = false;
 };
 
-// Every clip started, in order, with the path of the object whose source played it. Tests and
-// the scenario runner read it.
+// The clips started, in order, with the path of the object whose source played it. Tests and
+// the scenario runner read it. A game played for hours starts sounds without end, so only the
+// latest are kept: past MAX_KEPT the older half goes (about ten rounds of play stay).
 struct AudioPlay {
     std::string clip;
     std::string source;
@@ -58,6 +59,7 @@ struct AudioPlay {
 };
 class AudioLog {
 public:
+    static constexpr size_t MAX_KEPT = 2048;
     static void record(const std::string& clip, const std::string& source, double time);
     static const std::vector<AudioPlay>& plays();
     static bool played(const std::string& clipFragment);

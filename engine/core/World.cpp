@@ -164,6 +164,14 @@ size_t World::objectCount() const {
     return n;
 }
 
+size_t World::sequenceCount() const {
+    return static_cast<size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto& e) { return !e->dead; }));
+}
+
+size_t World::invokeCount() const {
+    return static_cast<size_t>(std::count_if(invokes_.begin(), invokes_.end(), [](auto& e) { return !e.dead; }));
+}
+
 void World::clearScene() {
     std::vector<GameObject*> doomed;
     for (auto& r : roots_)

@@ -93,6 +93,9 @@ public:
         return all.empty() ? nullptr : all.front();
     }
     size_t objectCount() const;
+    // The sequences and delayed calls waiting to run on.
+    size_t sequenceCount() const;
+    size_t invokeCount() const;
 
     // Destroys every root not marked to survive scene loads, at once.
     void clearScene();

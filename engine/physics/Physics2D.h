@@ -58,6 +58,9 @@ public:
     // One fixed step now, outside the frame's accounting (tests, tools).
     void step();
     long stepCount() const { return steps_; }
+    // The colliders and rigid bodies registered now.
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t bodyCount() const { return bodies_.size(); }
 
     void onPhysics(float dt) override;
 

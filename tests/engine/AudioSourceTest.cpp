@@ -42,6 +42,21 @@ TEST_F(AudioSourceTest, PlaysForTheClipLengthAndRecordsEveryStart) {
     EXPECT_FALSE(AudioLog::played("goodbye"));
 }
 
+// A game left on for hours keeps starting sounds: the record of them stays bounded, newest kept.
+TEST_F(AudioSourceTest, TheRecordOfPlaysKeepsTheLatestAndStaysBounded) {
+    auto* s = source("S");
+    s->setClip(testClip("first", 0.1f));
+    s->play();
+    s->setClip(testClip("tap", 0.1f));
+    for (size_t i = 0; i < 3 * AudioLog::MAX_KEPT; ++i) s->play();
+    s->setClip(testClip("last", 0.1f));
+    s->play();
+    EXPECT_LE(AudioLog::plays().size(), AudioLog::MAX_KEPT);
+    EXPECT_GE(AudioLog::plays().size(), AudioLog::MAX_KEPT / 2);
+    EXPECT_EQ(AudioLog::plays().back().clip, "last");
+    EXPECT_FALSE(AudioLog::played("first")) << "the oldest plays are the ones let go";
+}
+
 TEST_F(AudioSourceTest, ReplacingTheClipStopsWhatPlayed) {
     auto* s = source("S");
     s->setClip(testClip("a", 2));
