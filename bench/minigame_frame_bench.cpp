@@ -1,5 +1,5 @@
 // Frame cost at the busiest moment of each minigame, 1920x1080 with the software renderer, the
-// update, the recording of what is drawn and the painting apart: balloons and confetti on the
+// update, the recording of what is drawn and the painting apart, and the frame's CPU time: balloons and confetti on the
 // rack, the checkout just after the cart has come in, and a toy shown on the table while the
 // confetti of the arrival still falls. Each moment is measured twice: as the game paints it (only
 // frames that show something new are painted), and with the whole screen painted every frame, as
@@ -9,15 +9,25 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 
 #include "GameBench.h"
 #include "engine/render/SoftCanvas.h"
+#include "engine/render/SpriteRaster.h"
 
 namespace {
 
 using bench::Moment;
 
 constexpr int WARM_FRAMES = 10;  // the first drawn frames rasterise the art
+
+// The CPU time this thread has used, in milliseconds: unlike the clock on the wall, it does not
+// count the time others' work on a busy machine took the core away.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 std::unique_ptr<bench::Game> reach(const Moment& m) {
     auto game = std::make_unique<bench::Game>(false);
@@ -29,9 +39,23 @@ std::unique_ptr<bench::Game> reach(const Moment& m) {
 
 void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
     double update = 0, render = 0, paint = 0, worstUpdate = 0, worstRender = 0, worstPaint = 0;
+    // What the painting did: the screen area repainted, the pixels of turned and scaled pictures
+    // looked at, the pixels copied or filled, and textures made during the busy frames (none is
+    // wanted: the art is rasterised before).
+    double area = 0, turned = 0, copied = 0, made = 0, cpu = 0, worstCpu = 0;
     bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
         if (fullRedraw) game.engine.world().invalidate();
+        eng::SoftCanvas::resetCounters();
+        uint64_t madeBefore = eng::SpriteRaster::texturesMade();
+        double cpuBefore = threadCpuMs();
         bench::FrameCost c = game.frame();
+        double frameCpu = threadCpuMs() - cpuBefore;
+        cpu += frameCpu;
+        worstCpu = std::max(worstCpu, frameCpu);
+        area += static_cast<double>(game.engine.world().paintedRegion().area());
+        turned += static_cast<double>(eng::SoftCanvas::counters().turnedPixels);
+        copied += static_cast<double>(eng::SoftCanvas::counters().copiedPixels);
+        made += static_cast<double>(eng::SpriteRaster::texturesMade() - madeBefore);
         update += c.updateMs;
         render += c.renderMs;
         paint += c.paintMs;
@@ -48,27 +72,36 @@ void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
     state.counters["worst_update_ms"] = worstUpdate;
     state.counters["worst_render_ms"] = worstRender;
     state.counters["worst_paint_ms"] = worstPaint;
+    state.counters["cpu_ms"] = cpu / n;
+    state.counters["worst_cpu_ms"] = worstCpu;
+    state.counters["painted_kpx"] = area / n / 1000;
+    state.counters["turned_kpx"] = turned / n / 1000;
+    state.counters["copied_kpx"] = copied / n / 1000;
+    state.counters["textures_made"] = made / n;
 }
 
-// The same moments with turned pictures painted two ways, frame about frame: passing over the
-// pixels whose texels are all clear (as the game paints) and looking at every pixel of each
-// picture's box. Taking turns keeps the two apart from the machine's load while they run.
-void compareClearTexels(benchmark::State& state, const Moment& m, bool fullRedraw) {
-    double skipping = 0, every = 0;
+// The same moments with turned pictures painted two ways, frame about frame: with the loop's
+// shortcuts (as the game paints: clear texels passed over, one-colour opaque pixels put down as
+// they are) and weighing every pixel of each picture's box. Taking turns keeps the two apart from
+// the machine's load while they run.
+void compareShortcuts(benchmark::State& state, const Moment& m, bool fullRedraw) {
+    double shortcut = 0, every = 0;
     int frames = 0;
+    // Thread CPU time of the frames painted each way.
     bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
-        bool skips = frames % 2 == 0;
-        eng::SoftCanvas::setSkipsClearTexels(skips);
+        bool quick = frames % 2 == 0;
+        eng::SoftCanvas::setShortcuts(quick);
         if (fullRedraw) game.engine.world().invalidate();
+        double cpuBefore = threadCpuMs();
         bench::FrameCost c = game.frame();
-        eng::SoftCanvas::setSkipsClearTexels(true);
-        (skips ? skipping : every) += c.paintMs;
+        (quick ? shortcut : every) += threadCpuMs() - cpuBefore;
+        eng::SoftCanvas::setShortcuts(true);
         ++frames;
         return c.totalMs();
     });
     if (frames < 2) return;
-    state.counters["paint_skipping_ms"] = skipping / ((frames + 1) / 2);
-    state.counters["paint_every_pixel_ms"] = every / (frames / 2);
+    state.counters["cpu_shortcuts_ms"] = shortcut / ((frames + 1) / 2);
+    state.counters["cpu_every_pixel_ms"] = every / (frames / 2);
 }
 
 void BM_RackBalloonsAndConfetti(benchmark::State& state) { runMoment(state, bench::rackBusiest(), false); }
@@ -85,14 +118,14 @@ BENCHMARK(BM_RackBalloonsFullRedraw)->UseManualTime()->Unit(benchmark::kMillisec
 BENCHMARK(BM_CheckoutItemsFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TableToyFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_ClearTexelsRackBusiest(benchmark::State& state) { compareClearTexels(state, bench::rackBusiest(), false); }
-void BM_ClearTexelsTableBusiest(benchmark::State& state) { compareClearTexels(state, bench::tableBusiest(), false); }
-void BM_ClearTexelsRackFullRedraw(benchmark::State& state) { compareClearTexels(state, bench::rackBusiest(), true); }
-void BM_ClearTexelsTableFullRedraw(benchmark::State& state) { compareClearTexels(state, bench::tableBusiest(), true); }
-BENCHMARK(BM_ClearTexelsRackBusiest)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ClearTexelsTableBusiest)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ClearTexelsRackFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ClearTexelsTableFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_ShortcutsRackBusiest(benchmark::State& state) { compareShortcuts(state, bench::rackBusiest(), false); }
+void BM_ShortcutsTableBusiest(benchmark::State& state) { compareShortcuts(state, bench::tableBusiest(), false); }
+void BM_ShortcutsRackFullRedraw(benchmark::State& state) { compareShortcuts(state, bench::rackBusiest(), true); }
+void BM_ShortcutsTableFullRedraw(benchmark::State& state) { compareShortcuts(state, bench::tableBusiest(), true); }
+BENCHMARK(BM_ShortcutsRackBusiest)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ShortcutsTableBusiest)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ShortcutsRackFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ShortcutsTableFullRedraw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -98,7 +98,8 @@ struct Solid {
     pixman_image_t* image;
 };
 
-bool skipsClearTexels = true;
+bool shortcuts = true;
+SoftCanvas::Counters painted;
 
 bool near(float v, float to) { return std::fabs(v - to) < 1e-4f; }
 
@@ -279,6 +280,7 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
             if (to < from) continue;
         }
         int first = static_cast<int>(from), last = static_cast<int>(to);
+        painted.turnedPixels += static_cast<uint64_t>(last - first + 1);
         int64_t u = u0 + first * du, v = v0 + first * dv;
         for (int x = first; x <= last; ++x, u += du, v += dv) {
             int64_t i = u >> 16, j = v >> 16;
@@ -353,7 +355,10 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
 
 bool SoftCanvas::paints(SDL_Renderer* renderer) { return RendererTextures::canvasOf(renderer) != nullptr; }
 
-void SoftCanvas::setSkipsClearTexels(bool skips) { skipsClearTexels = skips; }
+const SoftCanvas::Counters& SoftCanvas::counters() { return painted; }
+void SoftCanvas::resetCounters() { painted = {}; }
+
+void SoftCanvas::setShortcuts(bool on) { shortcuts = on; }
 
 void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const Affine2& toScreen, SDL_Color tint,
                              bool opaque) {
@@ -399,9 +404,10 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    ++painted.pictures;
     if (!axes) {
         const RendererTextures::Coverage* coverage =
-            skipsClearTexels ? RendererTextures::coverageOf(renderer, texture) : nullptr;
+            shortcuts ? RendererTextures::coverageOf(renderer, texture) : nullptr;
         if (coverage && (coverage->rows.size() != static_cast<size_t>(th) ||
                          coverage->columns.size() != static_cast<size_t>(tw)))
             coverage = nullptr;
@@ -442,6 +448,7 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
         pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
     }
     int w = bx1 - bx0, h = by1 - by0;
+    painted.copiedPixels += static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
     pixman_image_t* dst = target.image();
     if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
         if (tint.a == 255) {
@@ -478,6 +485,7 @@ void SoftCanvas::fillTriangles(SDL_Renderer* renderer, const SDL_FPoint* points,
     for (int i = 0; i + 2 < indexCount; i += 3)
         triangles.push_back({fixed(indices[i]), fixed(indices[i + 1]), fixed(indices[i + 2])});
     Solid src(premultiplied(color));
+    ++painted.shapes;
     pixman_composite_triangles(PIXMAN_OP_OVER, src.image, target.image(), PIXMAN_a8, 0, 0, 0, 0,
                                static_cast<int>(triangles.size()), triangles.data());
 }
@@ -496,6 +504,8 @@ void SoftCanvas::fillRect(SDL_Renderer* renderer, const SDL_FRect* rect, SDL_Col
         if (box.x2 <= box.x1 || box.y2 <= box.y1) return;
     }
     pixman_color_t c = premultiplied(color);
+    ++painted.shapes;
+    painted.copiedPixels += static_cast<uint64_t>(box.x2 - box.x1) * static_cast<uint64_t>(box.y2 - box.y1);
     pixman_image_fill_boxes(color.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target.image(), &c, 1, &box);
 }
 
@@ -505,7 +515,12 @@ bool SoftCanvas::paints(SDL_Renderer*) { return false; }
 void SoftCanvas::drawTexture(SDL_Renderer*, SDL_Texture*, const Affine2&, SDL_Color, bool) {}
 void SoftCanvas::fillTriangles(SDL_Renderer*, const SDL_FPoint*, int, const int*, int, SDL_Color) {}
 void SoftCanvas::fillRect(SDL_Renderer*, const SDL_FRect*, SDL_Color) {}
-void SoftCanvas::setSkipsClearTexels(bool) {}
+void SoftCanvas::setShortcuts(bool) {}
+namespace {
+SoftCanvas::Counters painted;
+}
+const SoftCanvas::Counters& SoftCanvas::counters() { return painted; }
+void SoftCanvas::resetCounters() { painted = {}; }
 
 #endif
 

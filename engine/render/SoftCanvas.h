@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/render/Affine2.h"
 
 namespace eng {
@@ -27,10 +29,23 @@ public:
     // Blends `color` over the screen pixels whose centres lie in the rectangle; null: everything.
     static void fillRect(SDL_Renderer* renderer, const SDL_FRect* rect, SDL_Color color);
 
-    // Whether turned and scaled pictures pass over the pixels whose texels are all clear without
-    // looking at them (on by default); off looks at every pixel of the picture's box, which paints
-    // the same, only slower: for tests and benchmarks that compare the two.
-    static void setSkipsClearTexels(bool skips);
+    // Whether turned and scaled pictures take their shortcuts (on by default): passing over the
+    // pixels whose texels are all clear without looking at them, and putting down the pixels
+    // whose four texels are one opaque colour (untinted) without weighing or blending them. Off
+    // weighs every pixel of the picture's box the long way, which paints the same, only slower:
+    // for tests and benchmarks that compare the two.
+    static void setShortcuts(bool on);
+
+    // What the painting has done since the last reset, for benchmarks: pictures drawn, screen
+    // pixels the turned and scaled loop looked at, pixels copied or filled by pixman.
+    struct Counters {
+        uint64_t pictures = 0;
+        uint64_t turnedPixels = 0;
+        uint64_t copiedPixels = 0;
+        uint64_t shapes = 0;
+    };
+    static const Counters& counters();
+    static void resetCounters();
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +40,7 @@ SDL_ScaleMode scaleMode(SDL_Renderer* renderer) {
 
 // Guards every sprite's prepared pixels, and the list of sprites holding some.
 std::mutex preparedMutex;
+std::atomic<uint64_t> texturesMadeCount{0};
 struct PreparedEntry {
     std::weak_ptr<Sprite> sprite;
     long long tick;
@@ -124,6 +126,8 @@ SDL_Surface* load(const Sprite& sprite, bool vector, int w, int h) {
 }
 }  // namespace
 
+uint64_t SpriteRaster::texturesMade() { return texturesMadeCount; }
+
 bool SpriteRaster::isVector(const Sprite& sprite) {
     const std::string& f = sprite.file;
     if (f.size() < 4) return false;
@@ -186,7 +190,10 @@ bool SpriteRaster::rasterise(Sprite& sprite, SDL_Renderer* renderer, float densi
     bool opaque = isOpaque(surface);
     bool ok = upload(sprite, renderer, surface, opaque);
     SDL_FreeSurface(surface);
-    if (ok) ++sprite.rasterCount;
+    if (ok) {
+        ++sprite.rasterCount;
+        ++texturesMadeCount;
+    }
     return ok;
 }
 
@@ -222,6 +229,7 @@ bool SpriteRaster::takePrepared(Sprite& sprite, SDL_Renderer* renderer, float de
     }
     if (!upload(sprite, renderer, surface.get(), opaque)) return false;
     ++sprite.rasterCount;
+    ++texturesMadeCount;
     return true;
 }
 

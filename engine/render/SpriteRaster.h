@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -26,6 +27,8 @@ public:
     // The texture for drawing `sprite` about pixelWidth x pixelHeight pixels; null when the file
     // cannot be read (logged once per sprite).
     static SDL_Texture* texture(Sprite& sprite, SDL_Renderer* renderer, float pixelWidth, float pixelHeight);
+    // How many textures draws have made (rasterised or uploaded) in this process, for benchmarks.
+    static uint64_t texturesMade();
 
     // Rasterises the picture at `density` texture pixels per design pixel, ready for its first
     // draw; safe on any thread. Does nothing when pixels at least that dense are already kept or

@@ -499,12 +499,14 @@ TEST_F(RenderSoftwareTest, ResizingTheFrameKeepsDrawing) {
     SDL_FreeSurface(s);
 }
 
-// Turned and scaled pictures pass over the pixels that can only see clear texels; what they paint
-// must be what looking at every pixel paints, to the bit, however the picture lies: ragged
-// outlines, lone texels at the very ends of rows and columns, a clear row and column, at small
-// and steep angles, shrunk and grown, mirrored, tinted, at fractions of a pixel.
-TEST(SoftCanvasCoverage, SkippingClearTexelsPaintsExactlyWhatLookingAtEveryPixelPaints) {
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, SDL_PIXELFORMAT_ARGB8888);
+// Turned and scaled pictures pass over the pixels that can only see clear texels and put down the
+// pixels whose texels are one opaque colour as they are; what they paint must be what weighing
+// every pixel the long way paints, to the bit, however the picture lies: ragged outlines, lone
+// texels at the very ends of rows and columns, a clear row and column, patches of one colour (opaque
+// and half see-through), at small and steep angles, shrunk and grown, mirrored, tinted, at
+// fractions of a pixel, on screens with red and blue either way round.
+static void expectShortcutsPaintAsTheLongWay(Uint32 format) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, format);
     ASSERT_NE(screen, nullptr);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
     ASSERT_NE(r, nullptr);
@@ -524,21 +526,23 @@ TEST(SoftCanvasCoverage, SkippingClearTexelsPaintsExactlyWhatLookingAtEveryPixel
             bool disc = d < 150 && d > 12 && x != 25 && y != 9;
             bool lone = (x == 0 && y == 0) || (x == 40 && y == 3) || (x == 2 && y == 28) || (x == 40 && y == 28) ||
                         (x == 33 && y == 1) || (x == 6 && y == 20);
-            Uint32 alpha = (x + y) % 3 == 0 ? 0x80u : 0xFFu;
+            // Patches of 5 x 5 texels of one colour, every third one half see-through.
+            int px = x / 5, py = y / 5;
+            Uint32 alpha = (px + py) % 3 == 0 ? 0x80u : 0xFFu;
             static_cast<Uint32*>(art->pixels)[y * art->pitch / 4 + x] =
-                disc || lone ? (alpha << 24) | (static_cast<Uint32>(x * 6) << 16) | (static_cast<Uint32>(y * 8) << 8) | 0x40u
+                disc || lone ? (alpha << 24) | (static_cast<Uint32>(px * 30) << 16) | (static_cast<Uint32>(py * 40) << 8) | 0x40u
                              : 0u;
         }
     SDL_Texture* texture = RendererTextures::fromSurface(r, art);
     ASSERT_NE(texture, nullptr);
-    auto paint = [&](bool skips, const Affine2& m, SDL_Color tint) {
+    auto paint = [&](bool shortcuts, const Affine2& m, SDL_Color tint) {
         for (int y = 0; y < screen->h; ++y)
             for (int x = 0; x < screen->w; ++x)
                 static_cast<Uint32*>(screen->pixels)[y * screen->pitch / 4 + x] =
                     0xFF000000u | static_cast<Uint32>((x * 37 + y * 11) & 0xFF) << 8 | static_cast<Uint32>(y & 0xFF);
-        SoftCanvas::setSkipsClearTexels(skips);
+        SoftCanvas::setShortcuts(shortcuts);
         SoftCanvas::drawTexture(r, texture, m, tint);
-        SoftCanvas::setSkipsClearTexels(true);
+        SoftCanvas::setShortcuts(true);
         return std::vector<Uint32>(static_cast<Uint32*>(screen->pixels),
                                    static_cast<Uint32*>(screen->pixels) + screen->h * screen->pitch / 4);
     };
@@ -560,10 +564,10 @@ TEST(SoftCanvasCoverage, SkippingClearTexelsPaintsExactlyWhatLookingAtEveryPixel
                                         << ", " << c.y);
         Affine2 m = Affine2::translation({c.x, c.y}) * Affine2::rotation(c.degrees) * Affine2::scaling({c.sx, c.sy}) *
                     Affine2::translation({-20.5f, -14.5f});
-        std::vector<Uint32> every = paint(false, m, c.tint), skipping = paint(true, m, c.tint);
+        std::vector<Uint32> every = paint(false, m, c.tint), quick = paint(true, m, c.tint);
         size_t differ = 0, painted = 0;
         for (size_t i = 0; i < every.size(); ++i) {
-            differ += every[i] != skipping[i];
+            differ += every[i] != quick[i];
             painted += every[i] != (0xFF000000u | static_cast<Uint32>(((i % 160) * 37 + (i / 160) * 11) & 0xFF) << 8 |
                                     static_cast<Uint32>((i / 160) & 0xFF));
         }
@@ -573,4 +577,11 @@ TEST(SoftCanvasCoverage, SkippingClearTexelsPaintsExactlyWhatLookingAtEveryPixel
     RendererTextures::destroyRenderer(r);
     SDL_FreeSurface(art);
     SDL_FreeSurface(screen);
+}
+
+TEST(SoftCanvasCoverage, ShortcutsPaintExactlyWhatWeighingEveryPixelPaints) {
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        expectShortcutsPaintAsTheLongWay(format);
+    }
 }
