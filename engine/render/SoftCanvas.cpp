@@ -243,10 +243,66 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
     // pixels (pictures turned a little, or a quarter); nearer the diagonal, finding where the clear
     // texels end costs about as much as looking at them.
     if (std::min(std::llabs(du), std::llabs(dv)) * 4 > std::max(std::llabs(du), std::llabs(dv))) coverage = nullptr;
+    const bool tints = !white || ka != 256;
+#ifdef __SSE2__
+    // Lanes of 16 bits: blue, green, red, alpha (then the right-hand texels).
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    auto unpack = [&](uint32_t p) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), zero); };
+    auto pack = [](__m128i c) { return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c))); };
+    // The four texels weighed by where the pixel's centre falls between them (out of 256).
+    auto weighed = [&](uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, unsigned fx, unsigned fy) {
+        __m128i top = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(p10), static_cast<int>(p00)), zero);
+        __m128i bottom = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(p11), static_cast<int>(p01)), zero);
+        __m128i across = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                       _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy))));
+        across = _mm_srli_epi16(_mm_add_epi16(across, half), 8);
+        short l = static_cast<short>(256 - fx), r = static_cast<short>(fx);
+        __m128i w = _mm_mullo_epi16(across, _mm_set_epi16(r, r, r, r, l, l, l, l));
+        return pack(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(w, _mm_srli_si128(w, 8)), half), 8));
+    };
+    // A texel's colour tinted, in the screen's order of channels.
+    auto tinted = [&](uint32_t p) {
+        if (!tints && !swap) return p;
+        __m128i c = unpack(p);
+        if (tints) c = _mm_srli_epi16(_mm_mullo_epi16(c, tintLanes), 8);
+        if (swap) c = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 0, 1, 2));
+        return pack(c);
+    };
+    // c laid over d, premultiplied.
+    auto over = [&](uint32_t c, uint32_t d) {
+        __m128i dl = unpack(d);
+        dl = _mm_add_epi16(_mm_mullo_epi16(dl, _mm_set1_epi16(static_cast<short>(255 - (c >> 24)))), half);
+        dl = _mm_srli_epi16(_mm_add_epi16(dl, _mm_srli_epi16(dl, 8)), 8);
+        return pack(_mm_add_epi16(unpack(c), dl));
+    };
+#else
+    auto weighed = [](uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, unsigned fx, unsigned fy) {
+        return pixel(mix(mix(lanes(p00), lanes(p10), fx), mix(lanes(p01), lanes(p11), fx), fy));
+    };
+    auto tinted = [&](uint32_t p) {
+        if (!tints && !swap) return p;
+        uint64_t c = lanes(p);
+        if (white) {
+            if (ka != 256) c = ((c * ka) >> 8) & LANE_MASK;
+        } else {
+            c = (((c & 0xFFFF) * kb) >> 8) | ((((c >> 16) & 0xFFFF) * kr) >> 8) << 16 |
+                ((((c >> 32) & 0xFFFF) * kg) >> 8) << 32 | ((((c >> 48) & 0xFFFF) * ka) >> 8) << 48;
+        }
+        if (swap) c = (c & 0xFFFFFFFF00000000ull) | ((c & 0xFFFF) << 16) | ((c >> 16) & 0xFFFF);
+        return pixel(c);
+    };
+    auto over = [](uint32_t c, uint32_t d) {
+        uint64_t l = lanes(d) * (255 - (c >> 24)) + LANE_HALF;
+        l = ((l + ((l >> 8) & LANE_MASK)) >> 8) & LANE_MASK;
+        return pixel(lanes(c) + l);
+    };
+#endif
     auto texel = [&](int64_t i, int64_t j) -> uint32_t {
         if (i < 0 || j < 0 || i >= tw || j >= th) return 0;
         return src[j * srcPitch + i];
     };
+    // The last one-colour texel seen and what it becomes (nothing is clear: 0 stays 0).
+    uint32_t flatIn = 0, flatOut = 0;
     for (int y = box.y1; y < box.y2; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * screen->pitch);
         // Texel coordinates of a pixel's centre, less half a texel: the four texels to weigh start
@@ -299,54 +355,22 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
                 p11 = texel(i + 1, j + 1);
             }
             if ((p00 | p10 | p01 | p11) == 0) continue;
-            unsigned fx = static_cast<unsigned>((u >> 8) & 0xFF), fy = static_cast<unsigned>((v >> 8) & 0xFF);
-            bool flat = p00 == p10 && p00 == p01 && p00 == p11;  // where most of our flat art's pixels lie
-#ifdef __SSE2__
-            // Lanes of 16 bits: blue, green, red, alpha (then the right-hand texels).
-            const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-            __m128i c;
-            if (flat) {
-                c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p00)), zero);
+            uint32_t c;
+            if (p00 == p10 && p00 == p01 && p00 == p11) {
+                // One colour all round (where most of our flat art's pixels lie): the weights do not
+                // matter, and a run of the same colour is tinted once.
+                if (!shortcuts || p00 != flatIn) {
+                    flatIn = p00;
+                    flatOut = tinted(p00);
+                }
+                c = flatOut;
             } else {
-                __m128i top = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(p10), static_cast<int>(p00)), zero);
-                __m128i bottom = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(p11), static_cast<int>(p01)), zero);
-                __m128i across = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                                               _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy))));
-                across = _mm_srli_epi16(_mm_add_epi16(across, half), 8);
-                short l = static_cast<short>(256 - fx), r = static_cast<short>(fx);
-                __m128i weighed = _mm_mullo_epi16(across, _mm_set_epi16(r, r, r, r, l, l, l, l));
-                c = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), half), 8);
+                unsigned fx = static_cast<unsigned>((u >> 8) & 0xFF), fy = static_cast<unsigned>((v >> 8) & 0xFF);
+                c = tinted(weighed(p00, p10, p01, p11, fx, fy));
             }
-            if (!white || ka != 256) c = _mm_srli_epi16(_mm_mullo_epi16(c, tintLanes), 8);
-            int alpha = _mm_extract_epi16(c, 3);
-            if (alpha == 0) continue;
-            if (swap) c = _mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 0, 1, 2));
-            if (alpha != 255) {
-                __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
-                d = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - alpha))), half);
-                d = _mm_srli_epi16(_mm_add_epi16(d, _mm_srli_epi16(d, 8)), 8);
-                c = _mm_add_epi16(c, d);
-            }
-            out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c)));
-#else
-            uint64_t c = flat ? lanes(p00) : mix(mix(lanes(p00), lanes(p10), fx), mix(lanes(p01), lanes(p11), fx), fy);
-            if (white) {
-                if (ka != 256) c = ((c * ka) >> 8) & LANE_MASK;
-            } else {
-                c = (((c & 0xFFFF) * kb) >> 8) | ((((c >> 16) & 0xFFFF) * kr) >> 8) << 16 |
-                    ((((c >> 32) & 0xFFFF) * kg) >> 8) << 32 | ((((c >> 48) & 0xFFFF) * ka) >> 8) << 48;
-            }
-            uint64_t alpha = c >> 48;
-            if (alpha == 0) continue;
-            if (swap) c = (c & 0xFFFFFFFF00000000ull) | ((c & 0xFFFF) << 16) | ((c >> 16) & 0xFFFF);
-            if (alpha == 255) {
-                out[x] = pixel(c);
-                continue;
-            }
-            uint64_t d = lanes(out[x]) * (255 - alpha) + LANE_HALF;
-            d = ((d + ((d >> 8) & LANE_MASK)) >> 8) & LANE_MASK;
-            out[x] = pixel(c + d);
-#endif
+            uint32_t alpha = c >> 24;
+            if (alpha == 255) out[x] = c;
+            else if (alpha != 0) out[x] = over(c, out[x]);
         }
     }
 }
