@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -375,6 +376,71 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
     }
 }
 
+// Shapes' coverage masks (8-bit), kept by the shape's triangles relative to its box's corner. The
+// few shapes of a screen (the plates under words) come back each frame; a shape not asked for in a
+// while goes when the cache is full.
+class ShapeMasks {
+public:
+    ~ShapeMasks() {
+        for (Entry& e : entries_) pixman_image_unref(e.mask);
+    }
+    // The mask of these triangles over w x h pixels, rasterised when it is not kept; null when
+    // there is no memory for it.
+    pixman_image_t* find(const std::vector<pixman_triangle_t>& triangles, int w, int h) {
+        uint64_t key = hashOf(triangles, w, h);
+        ++tick_;
+        for (Entry& e : entries_)
+            if (e.key == key && e.w == w && e.h == h && same(e.triangles, triangles)) {
+                e.used = tick_;
+                return e.mask;
+            }
+        return rasterised(triangles, w, h, key);
+    }
+    static constexpr int64_t MAX_PIXELS = 512 * 512;  // a bigger shape is rasterised each time
+
+private:
+    static constexpr size_t MAX_ENTRIES = 48;
+    struct Entry {
+        uint64_t key;
+        int w, h;
+        std::vector<pixman_triangle_t> triangles;
+        pixman_image_t* mask;
+        uint64_t used;
+    };
+    static bool same(const std::vector<pixman_triangle_t>& a, const std::vector<pixman_triangle_t>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(pixman_triangle_t)) == 0;
+    }
+    static uint64_t hashOf(const std::vector<pixman_triangle_t>& triangles, int w, int h) {
+        uint64_t v = 1469598103934665603ull ^ (static_cast<uint64_t>(w) << 32 | static_cast<uint32_t>(h));
+        for (const pixman_triangle_t& t : triangles)
+            for (const pixman_point_fixed_t& p : {t.p1, t.p2, t.p3}) {
+                v = (v ^ static_cast<uint32_t>(p.x)) * 1099511628211ull;
+                v = (v ^ static_cast<uint32_t>(p.y)) * 1099511628211ull;
+            }
+        return v;
+    }
+    pixman_image_t* rasterised(const std::vector<pixman_triangle_t>& triangles, int w, int h, uint64_t key) {
+        pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, w, h, nullptr, 0);  // cleared
+        if (!mask) return nullptr;
+        pixman_add_triangles(mask, 0, 0, static_cast<int>(triangles.size()), triangles.data());
+        if (entries_.size() >= MAX_ENTRIES) {
+            auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                           [](const Entry& a, const Entry& b) { return a.used < b.used; });
+            pixman_image_unref(oldest->mask);
+            entries_.erase(oldest);
+        }
+        entries_.push_back({key, w, h, triangles, mask, tick_});
+        return mask;
+    }
+    std::vector<Entry> entries_;
+    uint64_t tick_ = 0;
+};
+
+ShapeMasks& shapeMasks() {
+    static ShapeMasks masks;
+    return masks;
+}
+
 }  // namespace
 
 bool SoftCanvas::paints(SDL_Renderer* renderer) { return RendererTextures::canvasOf(renderer) != nullptr; }
@@ -496,12 +562,12 @@ void SoftCanvas::drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const
 
 void SoftCanvas::fillTriangles(SDL_Renderer* renderer, const SDL_FPoint* points, int count, const int* indices,
                                int indexCount, SDL_Color color) {
-    if (color.a == 0 || indexCount < 3) return;
+    if (color.a == 0 || indexCount < 3 || count <= 0) return;
     Target target(renderer);
     if (!target.image()) return;
     Vec2 o = target.offset();
-    std::vector<pixman_triangle_t> triangles;
-    triangles.reserve(static_cast<size_t>(indexCount / 3));
+    static std::vector<pixman_triangle_t> triangles;  // reused: shapes are drawn every frame
+    triangles.clear();
     auto fixed = [&](int i) {
         const SDL_FPoint& p = points[std::clamp(i, 0, count - 1)];
         return pixman_point_fixed_t{pixman_double_to_fixed(p.x + o.x), pixman_double_to_fixed(p.y + o.y)};
@@ -510,8 +576,44 @@ void SoftCanvas::fillTriangles(SDL_Renderer* renderer, const SDL_FPoint* points,
         triangles.push_back({fixed(indices[i]), fixed(indices[i + 1]), fixed(indices[i + 2])});
     Solid src(premultiplied(color));
     ++painted.shapes;
-    pixman_composite_triangles(PIXMAN_OP_OVER, src.image, target.image(), PIXMAN_a8, 0, 0, 0, 0,
-                               static_cast<int>(triangles.size()), triangles.data());
+    auto rasteriseHere = [&] {
+        pixman_composite_triangles(PIXMAN_OP_OVER, src.image, target.image(), PIXMAN_a8, 0, 0, 0, 0,
+                                   static_cast<int>(triangles.size()), triangles.data());
+    };
+    if (!shortcuts) {
+        rasteriseHere();
+        return;
+    }
+    // The whole pixels the shape may touch; nothing of it lies outside them.
+    pixman_fixed_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+    for (const pixman_triangle_t& t : triangles)
+        for (const pixman_point_fixed_t& p : {t.p1, t.p2, t.p3}) {
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    const int x0 = pixman_fixed_to_int(minX), y0 = pixman_fixed_to_int(minY);
+    const int64_t x1 = (static_cast<int64_t>(maxX) + pixman_fixed_1 - 1) >> 16;
+    const int64_t y1 = (static_cast<int64_t>(maxY) + pixman_fixed_1 - 1) >> 16;
+    const pixman_box32_t& clip = target.box();
+    if (x1 <= x0 || y1 <= y0 || x1 <= clip.x1 || y1 <= clip.y1 || x0 >= clip.x2 || y0 >= clip.y2) return;
+    if ((x1 - x0) * (y1 - y0) > ShapeMasks::MAX_PIXELS) {
+        rasteriseHere();
+        return;
+    }
+    // The shape's coverage, as pixman rasterises it, moved by whole pixels to the box's corner: the
+    // same shape at the same place within a pixel (a plate on a still label, painted again frame
+    // after frame and in each changed rectangle) is rasterised once.
+    for (pixman_triangle_t& t : triangles)
+        for (pixman_point_fixed_t* p : {&t.p1, &t.p2, &t.p3}) {
+            p->x -= pixman_int_to_fixed(x0);
+            p->y -= pixman_int_to_fixed(y0);
+        }
+    pixman_image_t* mask = shapeMasks().find(triangles, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+    if (!mask) return;
+    pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target.image(), 0, 0, 0, 0, x0, y0,
+                             static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
 }
 
 void SoftCanvas::fillRect(SDL_Renderer* renderer, const SDL_FRect* rect, SDL_Color color) {

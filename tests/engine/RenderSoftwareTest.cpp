@@ -499,6 +499,24 @@ TEST_F(RenderSoftwareTest, ResizingTheFrameKeepsDrawing) {
     SDL_FreeSurface(s);
 }
 
+// A software renderer over a surface of its own that SoftCanvas paints into; released when it goes.
+struct SoftScreen {
+    SoftScreen(int w, int h, Uint32 format) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+        if (renderer) RendererTextures::setCanvas(renderer, surface);
+    }
+    ~SoftScreen() {
+        if (renderer) RendererTextures::destroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    SoftScreen(const SoftScreen&) = delete;
+    SoftScreen& operator=(const SoftScreen&) = delete;
+    bool paints() const { return renderer && SoftCanvas::paints(renderer); }
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
 // Turned and scaled pictures pass over the pixels that can only see clear texels and put down the
 // pixels whose texels are one opaque colour as they are; what they paint must be what weighing
 // every pixel the long way paints, to the bit, however the picture lies: ragged outlines, lone
@@ -506,16 +524,12 @@ TEST_F(RenderSoftwareTest, ResizingTheFrameKeepsDrawing) {
 // and half see-through), at small and steep angles, shrunk and grown, mirrored, tinted, at
 // fractions of a pixel, on screens with red and blue either way round.
 static void expectShortcutsPaintAsTheLongWay(Uint32 format) {
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, format);
-    ASSERT_NE(screen, nullptr);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
-    ASSERT_NE(r, nullptr);
-    RendererTextures::setCanvas(r, screen);
-    if (!SoftCanvas::paints(r)) {
-        RendererTextures::destroyRenderer(r);
-        SDL_FreeSurface(screen);
-        GTEST_SKIP() << "software painting is not built";
-    }
+    SoftScreen soft(160, 120, format);
+    ASSERT_NE(soft.surface, nullptr);
+    ASSERT_NE(soft.renderer, nullptr);
+    if (!soft.paints()) GTEST_SKIP() << "software painting is not built";
+    SDL_Surface* screen = soft.surface;
+    SDL_Renderer* r = soft.renderer;
     // 41x29: a disc with a hole, a clear row and column through it, and lone texels at corners
     // and ends of lines, some half see-through.
     SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 41, 29, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -574,9 +588,7 @@ static void expectShortcutsPaintAsTheLongWay(Uint32 format) {
         EXPECT_EQ(differ, 0u);
         EXPECT_GT(painted, 20u) << "the picture is on the screen";
     }
-    RendererTextures::destroyRenderer(r);
     SDL_FreeSurface(art);
-    SDL_FreeSurface(screen);
 }
 
 TEST(SoftCanvasCoverage, ShortcutsPaintExactlyWhatWeighingEveryPixelPaints) {
@@ -584,4 +596,71 @@ TEST(SoftCanvasCoverage, ShortcutsPaintExactlyWhatWeighingEveryPixelPaints) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
         expectShortcutsPaintAsTheLongWay(format);
     }
+}
+
+// Shapes (the plates under words, particles' dots) keep their rasterised coverage and lay it again
+// where the same shape comes back at the same place within a pixel; what that paints must be what
+// rasterising each time paints, to the bit: drawn again in place, moved by whole pixels and by a
+// fraction, cut by a clip, partly off the screen, half see-through, and two shapes that take turns.
+TEST(SoftCanvasShapes, KeptShapesPaintExactlyWhatRasterisingEachTimePaints) {
+    SoftScreen soft(120, 90, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(soft.surface, nullptr);
+    ASSERT_NE(soft.renderer, nullptr);
+    if (!soft.paints()) GTEST_SKIP() << "software painting is not built";
+    SDL_Surface* screen = soft.surface;
+    SDL_Renderer* r = soft.renderer;
+    // A disc as a fan of 40 triangles about its centre, and a turned bar as two.
+    auto disc = [](float x, float y, float radius, std::vector<SDL_FPoint>& points, std::vector<int>& indices) {
+        points = {{x, y}};
+        indices.clear();
+        for (int i = 0; i < 40; ++i) {
+            float a = 2 * PI * static_cast<float>(i) / 40;
+            points.push_back({x + radius * std::cos(a), y + radius * std::sin(a)});
+            indices.insert(indices.end(), {0, i + 1, (i + 1) % 40 + 1});
+        }
+    };
+    auto bar = [](float x, float y, std::vector<SDL_FPoint>& points, std::vector<int>& indices) {
+        points = {{x, y}, {x + 30.3f, y + 8.1f}, {x + 27.6f, y + 18.2f}, {x - 2.7f, y + 10.1f}};
+        indices = {0, 1, 2, 0, 2, 3};
+    };
+    struct Draw {
+        bool isDisc;
+        float x, y, radius;
+        SDL_Color color;
+        std::optional<SDL_Rect> clip;
+    };
+    const SDL_Color blue{40, 90, 220, 255}, pink{250, 120, 170, 140};
+    const Draw draws[] = {
+        {true, 30.25f, 40.5f, 17.3f, blue, {}},          {true, 30.25f, 40.5f, 17.3f, blue, {}},
+        {true, 63.25f, 22.5f, 17.3f, pink, {}},          {true, 63.5f, 22.5f, 17.3f, blue, {}},
+        {false, 50.4f, 60.7f, 0, pink, {}},              {true, 30.25f, 40.5f, 17.3f, pink, SDL_Rect{20, 30, 15, 9}},
+        {false, 51.4f, 55.7f, 0, blue, SDL_Rect{0, 0, 60, 64}}, {true, 112.75f, 85.1f, 17.3f, blue, {}},
+        {true, -4.5f, 3.2f, 9, pink, {}},                {true, 30.25f, 40.5f, 17.3f, blue, SDL_Rect{200, 0, 5, 5}},
+        {true, 30.25f, 40.5f, 17.3f, blue, {}},
+    };
+    std::vector<Uint32> painted[2];
+    for (int shortcuts = 0; shortcuts < 2; ++shortcuts) {
+        SoftCanvas::setShortcuts(shortcuts == 1);
+        SDL_FillRect(screen, nullptr, 0xFFF0E8D0u);
+        std::vector<SDL_FPoint> points;
+        std::vector<int> indices;
+        for (const Draw& d : draws) {
+            if (d.isDisc) disc(d.x, d.y, d.radius, points, indices);
+            else bar(d.x, d.y, points, indices);
+            if (d.clip) SDL_RenderSetClipRect(r, &*d.clip);
+            SoftCanvas::fillTriangles(r, points.data(), static_cast<int>(points.size()), indices.data(),
+                                      static_cast<int>(indices.size()), d.color);
+            SDL_RenderSetClipRect(r, nullptr);
+        }
+        painted[shortcuts].assign(static_cast<Uint32*>(screen->pixels),
+                                  static_cast<Uint32*>(screen->pixels) + screen->h * screen->pitch / 4);
+    }
+    SoftCanvas::setShortcuts(true);
+    size_t differ = 0, touched = 0;
+    for (size_t i = 0; i < painted[0].size(); ++i) {
+        differ += painted[0][i] != painted[1][i];
+        touched += painted[0][i] != 0xFFF0E8D0u;
+    }
+    EXPECT_EQ(differ, 0u);
+    EXPECT_GT(touched, 1500u) << "the shapes are on the screen";
 }
