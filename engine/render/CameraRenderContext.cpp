@@ -214,16 +214,25 @@ void CameraRenderContext::drawCircle(Vec3 centre, float radius, Color color) {
     fill(v, segments + 1, idx, segments * 3);
 }
 
+std::optional<CameraRenderContext::TextPlacement> CameraRenderContext::placeText(const std::shared_ptr<Font>& font,
+                                                                               const std::string& text, Vec3 position,
+                                                                               float size, Color color) {
+    if (color.a <= 0 || toSdl({1, 1, 1, color.a}).a == 0) return std::nullopt;
+    const TextRenderer::Texture* t =
+        font && !font->file.empty() ? text_.text(renderer_, font->file, text, size * ppu_, color, frame_)
+                                    : text_.text(renderer_, TextRenderer::defaultFontFile(), text, size * ppu_, color, frame_);
+    if (!t || !t->texture) return std::nullopt;
+    TextPlacement p{t->texture.get(), worldToPixel(position), t->width, t->height};
+    if (outside(p.at, static_cast<float>(p.w), static_cast<float>(p.h))) return std::nullopt;
+    return p;
+}
+
 void CameraRenderContext::drawText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position,
                                    float size, Color color, float degrees) {
-    if (color.a <= 0) return;
-    std::string file = font && !font->file.empty() ? font->file : TextRenderer::defaultFontFile();
-    const TextRenderer::Texture* t = text_.text(renderer_, file, text, size * ppu_, color, frame_);
-    if (!t) return;
-    Vec2 at = worldToPixel(position);
-    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-    if (outside(at, w, h)) return;
-    drawTexture(t->texture.get(), at, {0.5f, 0.5f}, w, h, degrees, {1, 1, 1, color.a}, SDL_FLIP_NONE);
+    auto p = placeText(font, text, position, size, color);
+    if (!p) return;
+    drawTexture(p->texture, p->at, {0.5f, 0.5f}, static_cast<float>(p->w), static_cast<float>(p->h), degrees,
+                {1, 1, 1, color.a}, SDL_FLIP_NONE);
 }
 
 }  // namespace eng
@@ -342,15 +351,11 @@ std::optional<CameraRenderContext::Footprint> CameraRenderContext::textFootprint
                                                                                  const std::string& text,
                                                                                  Vec3 position, float size,
                                                                                  Color color, float degrees) {
-    if (color.a <= 0 || toSdl({1, 1, 1, color.a}).a == 0) return std::nullopt;
-    std::string file = font && !font->file.empty() ? font->file : TextRenderer::defaultFontFile();
-    const TextRenderer::Texture* t = text_.text(renderer_, file, text, size * ppu_, color, frame_);
-    if (!t) return std::nullopt;
-    Vec2 at = worldToPixel(position);
-    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-    if (outside(at, w, h)) return std::nullopt;
-    Footprint f = textureFootprint(at, {0.5f, 0.5f}, w, h, degrees, SDL_FLIP_NONE, t->width, t->height);
-    f.texture = t->texture.get();
+    auto p = placeText(font, text, position, size, color);
+    if (!p) return std::nullopt;
+    Footprint f = textureFootprint(p->at, {0.5f, 0.5f}, static_cast<float>(p->w), static_cast<float>(p->h), degrees,
+                                   SDL_FLIP_NONE, p->w, p->h);
+    f.texture = p->texture;
     if (f.box.empty()) return std::nullopt;
     return f;
 }

@@ -68,6 +68,15 @@ private:
         SDL_RendererFlip flip = SDL_FLIP_NONE;
     };
     std::optional<Placement> place(Sprite& sprite, Vec3 position, Vec2 scale, bool flipX, bool flipY);
+    // A text as this camera places it: its texture (drawn centred on `at`) and size in pixels. None
+    // when it draws nothing.
+    struct TextPlacement {
+        SDL_Texture* texture = nullptr;
+        Vec2 at;
+        int w = 0, h = 0;
+    };
+    std::optional<TextPlacement> placeText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position,
+                                           float size, Color color);
     // The footprint of drawTexture's copy of a tw x th texture.
     Footprint textureFootprint(Vec2 at, Vec2 pivot, float w, float h, float degrees, SDL_RendererFlip flip, int tw,
                                int th, const RendererTextures::Coverage* cover = nullptr) const;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 #include <cmath>
 #include <vector>
 
@@ -39,12 +40,21 @@ TextRenderer::~TextRenderer() {
 }
 
 std::string TextRenderer::defaultFontFile() {
+    // Every label without a font asks, at recording and at painting: the file is looked for once
+    // per resources folder.
+    static std::mutex guard;
+    static std::string foundUnder, found;
+    std::lock_guard<std::mutex> lock(guard);
+    const std::string& root = Assets::instance().root();
+    if (!found.empty() && foundUnder == root) return found;
     std::string file = Assets::instance().resolve(DEFAULT_FONT, Assets::fontExtensions());
     static bool warned = false;
     if (file.empty() && !warned) {
         warned = true;
-        Log::error(std::string("text: the default font ") + DEFAULT_FONT + " is missing under " + Assets::instance().root());
+        Log::error(std::string("text: the default font ") + DEFAULT_FONT + " is missing under " + root);
     }
+    foundUnder = root;
+    found = file;
     return file;
 }
 
@@ -96,8 +106,9 @@ const TextRenderer::Texture* TextRenderer::text(SDL_Renderer* renderer, const st
     float ratio = capRatio(fontFile);
     int points = std::clamp(static_cast<int>(std::lround(capPixels / ratio)), 1, MAX_POINTS);
     uint32_t rgb = (uint32_t{byte(color.r)} << 16) | (uint32_t{byte(color.g)} << 8) | byte(color.b);
-    Key key{text, fontFile, points, rgb};
-    if (auto it = texts_.find(key); it != texts_.end()) {
+    // Looked up without copying the text and the file name: most calls find their texture.
+    if (auto it = texts_.find(std::tuple<std::string_view, std::string_view, int, uint32_t>{text, fontFile, points, rgb});
+        it != texts_.end()) {
         it->second.lastUsed = frame;
         return &it->second;
     }
@@ -117,7 +128,7 @@ const TextRenderer::Texture* TextRenderer::text(SDL_Renderer* renderer, const st
     t.texture = RendererTextures::adopt(renderer, raw);
     SDL_QueryTexture(raw, nullptr, nullptr, &t.width, &t.height);
     t.lastUsed = frame;
-    return &(texts_[key] = std::move(t));
+    return &(texts_[Key{text, fontFile, points, rgb}] = std::move(t));
 }
 
 std::optional<TextRenderer::Extent> TextRenderer::measure(const std::string& fontFile, const std::string& text,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/Math.h"
@@ -62,7 +63,7 @@ private:
     float capRatio(const std::string& file);
     void forgetRenderer(SDL_Renderer* renderer);
 
-    std::map<Key, Texture> texts_;
+    std::map<Key, Texture, std::less<>> texts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, float> capRatios_;
     std::map<std::string, bool> unreadable_;
