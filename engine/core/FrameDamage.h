@@ -38,7 +38,7 @@ struct FrameRegion {
 class FrameDamage {
 public:
     // More rectangles than this are merged: each one is a pass over every layer.
-    static constexpr int MAX_RECTS = 4;
+    static constexpr int MAX_RECTS = 12;
     // Rectangles closer than this much wasted area are merged on the way in.
     static constexpr int64_t MERGE_SLACK = 64 * 64;
     // A region covering more of the screen than this is painted whole.

@@ -74,10 +74,16 @@ char premultipliedTag;
     RendererTextures::Coverage c;
     c.rows.assign(static_cast<size_t>(s->h), {s->w, -1});
     c.columns.assign(static_cast<size_t>(s->w), {s->h, -1});
+    constexpr int TILE = RendererTextures::Coverage::OPAQUE_TILE;
+    c.tileColumns = (s->w + TILE - 1) / TILE;
+    c.tileRows = (s->h + TILE - 1) / TILE;
+    c.opaqueTiles.assign(static_cast<size_t>(c.tileColumns) * static_cast<size_t>(c.tileRows), 1);
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         RendererTextures::Span& r = c.rows[static_cast<size_t>(y)];
+        uint8_t* tiles = &c.opaqueTiles[static_cast<size_t>(y / TILE) * static_cast<size_t>(c.tileColumns)];
         for (int x = 0; x < s->w; ++x) {
+            if (row[x] < 0xFF000000u) tiles[x / TILE] = 0;
             if (row[x] == 0) continue;
             if (r.first > x) r.first = x;
             r.last = x;
@@ -89,6 +95,16 @@ char premultipliedTag;
     return c;
 }
 }  // namespace
+
+bool RendererTextures::Coverage::opaqueOver(int x, int y, int w, int h) const {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > OPAQUE_TILE * tileColumns || y + h > OPAQUE_TILE * tileRows ||
+        x + w > static_cast<int>(columns.size()) || y + h > static_cast<int>(rows.size()))
+        return false;
+    for (int ty = y / OPAQUE_TILE; ty <= (y + h - 1) / OPAQUE_TILE; ++ty)
+        for (int tx = x / OPAQUE_TILE; tx <= (x + w - 1) / OPAQUE_TILE; ++tx)
+            if (!opaqueTiles[static_cast<size_t>(ty) * static_cast<size_t>(tileColumns) + static_cast<size_t>(tx)]) return false;
+    return true;
+}
 
 void RendererTextures::setCanvas(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!renderer) return;

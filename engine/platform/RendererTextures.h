@@ -42,6 +42,13 @@ public:
     };
     struct Coverage {
         std::vector<Span> rows, columns;
+        // Which tiles of OPAQUE_TILE x OPAQUE_TILE texels (fewer at the right and bottom edges)
+        // are wholly opaque, row by row: what a picture hides of the pictures below it.
+        static constexpr int OPAQUE_TILE = 16;
+        int tileColumns = 0, tileRows = 0;
+        std::vector<uint8_t> opaqueTiles;
+        // Whether every texel of the rectangle (in texels, within the texture) is opaque.
+        bool opaqueOver(int x, int y, int w, int h) const;
     };
     // Null for a texture not made premultiplied by fromSurface for this renderer.
     static const Coverage* coverageOf(SDL_Renderer* renderer, SDL_Texture* texture);

@@ -1,6 +1,7 @@
 #include "engine/render/DisplayList.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/platform/RendererTextures.h"
 
 #include <SDL.h>
 
@@ -88,7 +89,7 @@ float farthestMove(const DisplayList::Call& was, const DisplayList::Call& now, c
 }
 }  // namespace
 
-void DisplayList::settleOn(const DisplayList& shown, const RenderContext& view, float pixels) {
+void DisplayList::settleOn(const DisplayList& shown, const RenderContext& view, float pixels, float ambientPixels) {
     // The k-th drawing of a picture now is the k-th drawing of it on the screen.
     std::unordered_map<uint64_t, std::vector<size_t>> before;
     for (size_t i = 0; i < shown.calls_.size(); ++i)
@@ -104,7 +105,7 @@ void DisplayList::settleOn(const DisplayList& shown, const RenderContext& view, 
         if (k >= it->second.size()) continue;
         size_t j = it->second[k];
         if (drawn_[i].key == shown.drawn_[j].key) continue;
-        if (farthestMove(shown.calls_[j], calls_[i], view) >= pixels) continue;
+        if (farthestMove(shown.calls_[j], calls_[i], view) >= (drawn_[i].ambient ? ambientPixels : pixels)) continue;
         calls_[i] = shown.calls_[j];
         drawn_[i] = shown.drawn_[j];
     }
@@ -161,9 +162,23 @@ void DisplayList::replay(RenderContext& ctx) const {
     for (const Call& c : calls_) replayCall(ctx, c);
 }
 
-void DisplayList::replay(RenderContext& ctx, const PixelRect& area) const {
-    for (const Call& c : calls_)
-        if (c.footprint.box.meets(area)) replayCall(ctx, c);
+void DisplayList::replay(RenderContext& ctx, const PixelRect& area, size_t from) const {
+    for (size_t i = from; i < calls_.size(); ++i)
+        if (calls_[i].footprint.box.meets(area)) replayCall(ctx, calls_[i]);
+}
+
+std::optional<size_t> DisplayList::coverOf(SDL_Renderer* renderer, const PixelRect& area) const {
+    for (size_t i = calls_.size(); i-- > 0;) {
+        const Call& c = calls_[i];
+        const CameraRenderContext::Footprint& f = c.footprint;
+        if (c.kind != Call::Kind::Sprite || !f.pixelForPixel || !f.box.holds(area) || toSdl(c.color).a != 255) continue;
+        if (c.clip && !c.clip->holds(area)) continue;
+        if (!c.sprite || c.sprite->texture.get() != f.texture) continue;
+        auto* texture = static_cast<SDL_Texture*>(const_cast<void*>(f.texture));
+        const RendererTextures::Coverage* cover = RendererTextures::coverageOf(renderer, texture);
+        if (cover && cover->opaqueOver(area.x - f.dst.x, area.y - f.dst.y, area.w, area.h)) return i;
+    }
+    return std::nullopt;
 }
 
 void DisplayList::keepWhole(FrameDamage& d) const {

@@ -45,15 +45,20 @@ public:
     // `shown` (the same camera's list on the screen) are put back as they were shown: the change
     // shows no pixel a child could tell, and a slow sway would otherwise paint every frame. The
     // change adds up against what is shown, so a picture steps on once it has moved that far.
-    void settleOn(const DisplayList& shown, const RenderContext& view, float pixels);
+    // Background motion (ambient calls) settles within `ambientPixels`.
+    void settleOn(const DisplayList& shown, const RenderContext& view, float pixels, float ambientPixels);
     // Puts the background motion (the calls added as ambient) back as `shown` has it, so that it
     // steps on at its own few frames a second while other things paint every frame. Only when
     // both lists hold the same ambient pictures in the same order (one came or went: nothing is
     // held); says whether it held them.
     bool holdAmbient(const DisplayList& shown);
     void replay(RenderContext& ctx) const;
-    // Only the calls that put pixels in `area`.
-    void replay(RenderContext& ctx, const PixelRect& area) const;
+    // Only the calls that put pixels in `area`, from the `from`-th on.
+    void replay(RenderContext& ctx, const PixelRect& area, size_t from = 0) const;
+    // The last call that covers all of `area` with opaque pixels (a picture copied pixel for
+    // pixel whose texels there are all opaque, untinted in alpha and uncut there): what comes
+    // before it is hidden in `area`. None (nullopt) when nothing covers it.
+    std::optional<size_t> coverOf(SDL_Renderer* renderer, const PixelRect& area) const;
     // The calls that must be painted whole, and whether every picture still has the texture it
     // was recorded with (a later draw of the same picture at a larger size may rasterise it again).
     void keepWhole(FrameDamage& d) const;

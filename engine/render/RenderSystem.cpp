@@ -172,7 +172,7 @@ void RenderSystem::record(SDL_Renderer* r, const Camera& cam, const std::vector<
     rec.setClips(std::nullopt);
     out.list.setAmbient(false);
     if (!shown || shown->viewKey != out.viewKey) return;
-    out.list.settleOn(shown->list, *out.view, SETTLE_PIXELS);
+    out.list.settleOn(shown->list, *out.view, SETTLE_PIXELS, AMBIENT_SETTLE_PIXELS);
     if (holdAmbient && out.list.holdAmbient(shown->list)) ambientFresh_ = false;
 }
 
@@ -261,6 +261,11 @@ void RenderSystem::paintCamera(SDL_Renderer* r, CameraFrame& f, const PixelRect&
     if (part.empty()) return;
     SDL_Rect clip{part.x, part.y, part.w, part.h};
     SDL_RenderSetClipRect(r, &clip);
+    // Under an opaque picture nothing shows: neither the background nor what is drawn before it.
+    if (std::optional<size_t> cover = f.list.coverOf(r, part)) {
+        f.list.replay(*f.view, part, *cover);
+        return;
+    }
     if (f.clearBackground) {
         SDL_Color bg = toSdl(f.backgroundColor);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);

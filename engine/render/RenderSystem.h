@@ -79,6 +79,9 @@ private:
     // A turned or scaled picture that moved less than this many pixels since it was shown stays
     // where it was shown (where the target keeps its frame).
     static constexpr float SETTLE_PIXELS = 0.5f;
+    // The same for background motion (Renderable::ambient): the bunting's flags step on in fewer,
+    // still soft steps.
+    static constexpr float AMBIENT_SETTLE_PIXELS = 1.5f;
     SDL_Renderer* renderer() const;
     void clearUncovered(SDL_Renderer* r, const PixelRect& area) const;
     static std::optional<std::vector<PixelRect>> clipsOf(Renderable& item, const CameraRenderContext& view);
