@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/Sprite.h"
 #include "engine/platform/Platform.h"
@@ -236,9 +237,11 @@ void RenderSystem::collectDamage(FrameDamage& d) {
 void RenderSystem::onFrameShown() {
     Platform* p = world_.platform();
     shown_.resize(recordedCount_);
+    // The recording becomes the frame on the screen; it is not read again before the next
+    // recording, which clears the list it gets back (keeping its room).
     for (size_t i = 0; i < recordedCount_; ++i) {
         shown_[i].viewKey = recorded_[i].viewKey;
-        shown_[i].list = recorded_[i].list;
+        std::swap(shown_[i].list, recorded_[i].list);
     }
     shownOverlays_ = overlayKey();
     if (ambientFresh_) ambientShownTime_ = world_.time();

@@ -5,6 +5,7 @@
 #include "Model/MultilanguageSounds.h"
 #include "Model/MusicManager.h"
 #include "camera/ScaleWidthCamera.h"
+#include "engine/assets/Sprite.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
@@ -279,7 +280,21 @@ Sequence GameControllerCashRegister::playTuto() {
     if (GameObject* carried = handTuto->child(0)) {
         auto* hand = carried->getComponent<eng::SpriteRenderer>();
         auto* shown = garment->getComponentInChildren<eng::SpriteRenderer>(true);
-        if (hand && shown) hand->sprite = shown->sprite;
+        // The hand carries the garment a little smaller than the rack shows it: a picture of its
+        // own is rasterised at that size, so neither copy is drawn scaled while the hand moves.
+        if (hand && shown && shown->sprite) {
+            const eng::Sprite& from = *shown->sprite;
+            auto own = std::make_shared<eng::Sprite>();
+            own->name = from.name;
+            own->file = from.file;
+            own->width = from.width;
+            own->height = from.height;
+            own->pivot = from.pivot;
+            own->damaged = from.damaged;
+            hand->sprite = std::move(own);
+        } else if (hand && shown) {
+            hand->sprite = shown->sprite;
+        }
     }
     auto& tweens = eng::Tweens::of(*world());
     tweens.kill(handTuto.get());
