@@ -28,9 +28,17 @@ constexpr float MAX_SWEEP = 0.95f * b2_maxTranslation;  // Box2D caps the travel
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
+// Box2D takes finite numbers only (it asserts on anything else), so a place beyond any the game
+// uses, an infinity or a NaN that a broken file or a runaway motion gave, is held at the edge of
+// that range, where nothing is touched.
+constexpr float FARTHEST = 1e6f;
+
+float held(float v) { return std::isnan(v) ? FARTHEST : std::clamp(v, -FARTHEST, FARTHEST); }
+
 Pose poseOf(const Transform* t) {
     Vec3 p = t->position();
-    return {{p.x, p.y}, t->eulerAngles().z};
+    float degrees = t->eulerAngles().z;
+    return {{held(p.x), held(p.y)}, std::isfinite(degrees) ? degrees : 0.0f};
 }
 
 // Transforms read back through a parent chain round a little, and angles wrap; neither is a move.

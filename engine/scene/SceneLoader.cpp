@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -209,13 +210,66 @@ GameObject* buildInto(World& world, const json& top, GameObject* parent, FileLoa
 
 }  // namespace
 
+namespace {
+
+// Every number of the file is read as a float: one beyond a float's range (1e39) would turn into an
+// infinity on the way (or worse), so it is reported with where it stands and left out, and the
+// field it belongs to says what it expected. The walk keeps its own stack: files may nest deep.
+// Returns how many it left out; a worker thread, which must not log, says nothing.
+size_t leaveOutNumbersBeyondFloats(json& doc, const std::string& sceneName, bool report) {
+    size_t found = 0;
+    if (!doc.is_structured() || doc.empty()) return found;
+    struct Level {
+        json::iterator at, end;
+        bool array;
+        size_t index;
+    };
+    std::vector<Level> levels{{doc.begin(), doc.end(), doc.is_array(), 0}};
+    auto where = [&] {
+        std::string path;
+        for (auto& l : levels) path += l.array ? "[" + std::to_string(l.index) + "]" : (path.empty() ? "" : ".") + l.at.key();
+        return path;
+    };
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.at == level.end) {
+            levels.pop_back();
+            if (!levels.empty()) {
+                ++levels.back().at;
+                ++levels.back().index;
+            }
+            continue;
+        }
+        json& v = *level.at;
+        if (v.is_structured() && !v.empty()) {
+            levels.push_back({v.begin(), v.end(), v.is_array(), 0});
+            continue;
+        }
+        if (v.is_number_float() && !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())) {
+            if (report)
+                Log::error("scene " + sceneName + ": " + where() + ": the number " + v.dump() +
+                           " is beyond what the game can hold; left out");
+            v = nullptr;
+            ++found;
+        }
+        ++level.at;
+        ++level.index;
+    }
+    return found;
+}
+
+}  // namespace
+
 json SceneLoader::parse(const std::string& text, const std::string& sceneName) {
+    json doc;
     try {
-        return json::parse(text);
+        doc = json::parse(text);
     } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
         Log::error("scene " + sceneName + ": not valid JSON: " + e.what());
         return json();
     }
+    leaveOutNumbersBeyondFloats(doc, sceneName, true);
+    return doc;
 }
 
 std::vector<GameObject*> SceneLoader::build(World& world, const json& doc, const std::string& sceneName) {
@@ -630,7 +684,7 @@ void SceneManager::prepare(Prepared& p, const std::string& name, float density, 
     // No log here: a broken file is parsed again on the main thread, which says what is wrong.
     json doc = json::parse(*text, nullptr, false);
     lap(p.times.parse);
-    if (doc.is_discarded()) return;
+    if (doc.is_discarded() || leaveOutNumbersBeyondFloats(doc, name, false) > 0) return;
     std::vector<NamedPicture> pictures;
     warmAssets(doc, 1.0f, true, pictures, cancel);
     lap(p.times.assets);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -284,3 +285,20 @@ TEST_F(PhysicsTest, ComponentsFromAScenePickUpTheirFields) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsTest, APlaceBeyondAnyNumberIsHeldFarAwayAndTouchesNothing) {
+    // A file's 1e39 or a runaway motion once reached Box2D as an infinity, which it asserts on.
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    auto* still = box("Still", {0, 0});
+    auto* moving = box("Moving", {0, 0});
+    body(moving, Rigidbody2D::BodyType::Dynamic);
+    for (Vec3 at : {Vec3{-inf, 1.9f, 0}, Vec3{nan, nan, 0}, Vec3{3e38f, -3e38f, 0}}) {
+        still->gameObject()->transform()->setPosition(at);
+        moving->gameObject()->transform()->setPosition(at);
+        tw.frames(2);
+        EXPECT_EQ(physics().overlapPoint({0, 0}), nullptr);
+        EXPECT_EQ(physics().overlapPoint({1.9f, 0}), nullptr);
+    }
+    still->gameObject()->transform()->setPosition({0, 0, 0});
+    EXPECT_EQ(physics().overlapPoint({0, 0}), still);  // back in the world, found again
+}

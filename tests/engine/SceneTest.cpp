@@ -188,3 +188,19 @@ TEST_F(SceneTest, RefsToACopyReadEmptyOnceItIsDestroyed) {
     tw.frames(1);
     EXPECT_FALSE(ref);
 }
+
+TEST_F(SceneTest, ANumberBeyondAFloatIsLeftOutWithWhereItStands) {
+    // 1e39 once became an infinite place, which the physics asserts on (found by the fuzzer).
+    auto roots = SceneLoader::build(tw.world(), SceneLoader::parse(R"({"objects": [{"name": "Sky",
+      "position": [-5.51e39, 1.9, 0], "children": [{"name": "Glass", "scale": 1e300, "rotation": 45}]}]})", "Test"),
+                                    "Test");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->transform()->position().x, 0.0f);
+    EXPECT_EQ(roots[0]->child(0)->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(roots[0]->child(0)->transform()->localEulerAngles().z, 45.0f);
+    EXPECT_TRUE(Log::contains("scene Test: objects[0].position[0]: the number -5.51e+39 is beyond what the game can hold",
+                              LogLevel::Error));
+    EXPECT_TRUE(Log::contains("scene Test: objects[0].children[0].scale: the number 1e+300", LogLevel::Error));
+    EXPECT_TRUE(Log::contains("object Sky: position: expected", LogLevel::Error));
+    tw.frames(2);
+}
