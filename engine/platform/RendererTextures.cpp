@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace eng {
@@ -92,6 +93,17 @@ char premultipliedTag;
             col.last = y;
         }
     }
+    c.left = s->w;
+    c.top = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        const RendererTextures::Span& r = c.rows[static_cast<size_t>(y)];
+        if (r.first > r.last) continue;
+        c.left = std::min(c.left, r.first);
+        c.right = std::max(c.right, r.last + 1);
+        c.top = std::min(c.top, y);
+        c.bottom = y + 1;
+    }
+    if (c.right <= c.left) c.left = c.top = c.right = c.bottom = 0;
     return c;
 }
 }  // namespace

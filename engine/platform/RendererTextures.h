@@ -42,6 +42,9 @@ public:
     };
     struct Coverage {
         std::vector<Span> rows, columns;
+        // The box of every texel that is not clear ([left, right) x [top, bottom); empty when
+        // the texture is wholly clear).
+        int left = 0, top = 0, right = 0, bottom = 0;
         // Which tiles of OPAQUE_TILE x OPAQUE_TILE texels (fewer at the right and bottom edges)
         // are wholly opaque, row by row: what a picture hides of the pictures below it.
         static constexpr int OPAQUE_TILE = 16;

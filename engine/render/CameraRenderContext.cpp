@@ -252,16 +252,8 @@ CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Ve
     // those may reach, so the clear margins of a picture damage nothing when it moves.
     int u0 = 0, v0 = 0, u1 = tw, v1 = th;
     if (cover && static_cast<int>(cover->rows.size()) == th && static_cast<int>(cover->columns.size()) == tw) {
-        auto held = [](const std::vector<RendererTextures::Span>& lines, int& from, int& to) {
-            int n = static_cast<int>(lines.size());
-            from = 0;
-            while (from < n && lines[static_cast<size_t>(from)].first > lines[static_cast<size_t>(from)].last) ++from;
-            to = n;
-            while (to > from && lines[static_cast<size_t>(to - 1)].first > lines[static_cast<size_t>(to - 1)].last) --to;
-        };
-        held(cover->columns, u0, u1);
-        held(cover->rows, v0, v1);
-        if (u0 >= u1 || v0 >= v1) return f;  // wholly clear: it puts nothing on the screen
+        if (cover->right <= cover->left || cover->bottom <= cover->top) return f;  // wholly clear: it puts nothing on the screen
+        u0 = cover->left, v0 = cover->top, u1 = cover->right, v1 = cover->bottom;
     }
     if (degrees == 0 && flip == SDL_FLIP_NONE) {
         if (atDrawnSize(tw, th, w, h)) {

@@ -664,3 +664,47 @@ TEST(SoftCanvasShapes, KeptShapesPaintExactlyWhatRasterisingEachTimePaints) {
     EXPECT_EQ(differ, 0u);
     EXPECT_GT(touched, 1500u) << "the shapes are on the screen";
 }
+
+// What a texture notes when it is made: the box of its texels that hold anything (a moving picture
+// damages only that), and where it is wholly opaque (what it hides of the pictures below it).
+TEST(SoftCanvasCoverage, ATextureKnowsWhereItHoldsAnythingAndWhereItIsOpaque) {
+    SoftScreen soft(64, 64, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(soft.renderer, nullptr);
+    if (!soft.paints()) GTEST_SKIP() << "software painting is not built";
+    // 50 x 40: clear margins (3 left, 5 top, 2 right, 1 bottom), opaque inside, with a see-through
+    // texel at (30, 20) and a clear hole at (10..11, 30..31).
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 50, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(art, nullptr);
+    for (int y = 0; y < art->h; ++y)
+        for (int x = 0; x < art->w; ++x) {
+            bool inside = x >= 3 && x < 48 && y >= 5 && y < 39;
+            bool hole = x >= 10 && x < 12 && y >= 30 && y < 32;
+            Uint32 px = inside && !hole ? 0xFF3080C0u : 0u;
+            if (x == 30 && y == 20) px = 0x80183860u;
+            static_cast<Uint32*>(art->pixels)[y * art->pitch / 4 + x] = px;
+        }
+    SDL_Texture* texture = RendererTextures::fromSurface(soft.renderer, art);
+    SDL_FreeSurface(art);
+    ASSERT_NE(texture, nullptr);
+    const RendererTextures::Coverage* c = RendererTextures::coverageOf(soft.renderer, texture);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->left, 3);
+    EXPECT_EQ(c->top, 5);
+    EXPECT_EQ(c->right, 48);
+    EXPECT_EQ(c->bottom, 39);
+    struct Case {
+        const char* what;
+        int x, y, w, h;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"a whole tile inside", 16, 16, 12, 12, false},  // the tile 16..31 holds the see-through texel
+        {"inside, away from the see-through texel and the hole", 32, 16, 14, 14, true},
+        {"over the see-through texel", 28, 18, 4, 4, false},
+        {"over the hole", 8, 28, 6, 6, false},
+        {"over the clear margin", 0, 10, 8, 8, false},
+        {"partly outside the texture", 40, 20, 20, 8, false},
+        {"empty", 32, 16, 0, 4, false},
+    };
+    for (const Case& k : cases) EXPECT_EQ(c->opaqueOver(k.x, k.y, k.w, k.h), k.opaque) << k.what;
+}
