@@ -107,7 +107,7 @@ const TextRenderer::Texture* TextRenderer::text(SDL_Renderer* renderer, const st
     int points = std::clamp(static_cast<int>(std::lround(capPixels / ratio)), 1, MAX_POINTS);
     uint32_t rgb = (uint32_t{byte(color.r)} << 16) | (uint32_t{byte(color.g)} << 8) | byte(color.b);
     // Looked up without copying the text and the file name: most calls find their texture.
-    if (auto it = texts_.find(std::tuple<std::string_view, std::string_view, int, uint32_t>{text, fontFile, points, rgb});
+    if (auto it = texts_.find(KeyView{text, fontFile, points, rgb});
         it != texts_.end()) {
         it->second.lastUsed = frame;
         return &it->second;

@@ -59,11 +59,23 @@ public:
 
 private:
     using Key = std::tuple<std::string, std::string, int, uint32_t>;  // text, font file, point size, RGB
+    using KeyView = std::tuple<std::string_view, std::string_view, int, uint32_t>;
+    // Orders keys and their views alike, so that a lookup need not copy the text (tuples of
+    // different element types do not compare with every compiler).
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView view(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k), std::get<3>(k)}; }
+        static const KeyView& view(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
     TTF_Font* font(const std::string& file, int pointSize);
     float capRatio(const std::string& file);
     void forgetRenderer(SDL_Renderer* renderer);
 
-    std::map<Key, Texture, std::less<>> texts_;
+    std::map<Key, Texture, KeyLess> texts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, float> capRatios_;
     std::map<std::string, bool> unreadable_;
