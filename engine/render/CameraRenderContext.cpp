@@ -155,7 +155,7 @@ void CameraRenderContext::drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3
                                      Color tint, bool flipX, bool flipY) {
     if (!sprite || tint.a <= 0) return;
     auto p = place(*sprite, position, scale, flipX, flipY);
-    if (p) drawTexture(p->texture, p->at, p->pivot, p->w, p->h, degrees, tint, p->flip, sprite->opaque);
+    if (p) drawTexture(p->texture, p->at, p->pivot, p->w, p->h, degrees, tint, p->flip, sprite->opaque || coversClip_);
 }
 
 void CameraRenderContext::fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {

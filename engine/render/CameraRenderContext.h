@@ -25,6 +25,9 @@ public:
     float pixelsPerUnit() const override { return ppu_; }
     void drawSprite(const std::shared_ptr<Sprite>& sprite, Vec3 position, float degrees, Vec2 scale, Color tint,
                     bool flipX = false, bool flipY = false) override;
+    // The pictures drawn while on are known opaque wherever the clip lets them paint
+    // (DisplayList::coverOf), so they are copied over what is there without blending.
+    void setCoversClip(bool on) { coversClip_ = on; }
     void drawRect(Vec3 centre, Vec2 size, float degrees, Color color) override;
     void drawCircle(Vec3 centre, float radius, Color color) override;
     void drawText(const std::shared_ptr<Font>& font, const std::string& text, Vec3 position, float size, Color color,
@@ -88,6 +91,7 @@ private:
     void fill(const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
 
     SDL_Renderer* renderer_;
+    bool coversClip_ = false;
     const Camera& camera_;
     TextRenderer& text_;
     long frame_;

@@ -162,8 +162,8 @@ void DisplayList::replay(RenderContext& ctx) const {
     for (const Call& c : calls_) replayCall(ctx, c);
 }
 
-void DisplayList::replay(RenderContext& ctx, const PixelRect& area, size_t from) const {
-    for (size_t i = from; i < calls_.size(); ++i)
+void DisplayList::replay(RenderContext& ctx, const PixelRect& area, size_t from, size_t to) const {
+    for (size_t i = from; i < std::min(to, calls_.size()); ++i)
         if (calls_[i].footprint.box.meets(area)) replayCall(ctx, calls_[i]);
 }
 

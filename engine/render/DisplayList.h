@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,8 +54,8 @@ public:
     // held); says whether it held them.
     bool holdAmbient(const DisplayList& shown);
     void replay(RenderContext& ctx) const;
-    // Only the calls that put pixels in `area`, from the `from`-th on.
-    void replay(RenderContext& ctx, const PixelRect& area, size_t from = 0) const;
+    // Only the calls that put pixels in `area`, from the `from`-th on and before the `to`-th.
+    void replay(RenderContext& ctx, const PixelRect& area, size_t from = 0, size_t to = SIZE_MAX) const;
     // The last call that covers all of `area` with opaque pixels (a picture copied pixel for
     // pixel whose texels there are all opaque, untinted in alpha and uncut there): what comes
     // before it is hidden in `area`. None (nullopt) when nothing covers it.

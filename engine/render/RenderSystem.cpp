@@ -266,7 +266,10 @@ void RenderSystem::paintCamera(SDL_Renderer* r, CameraFrame& f, const PixelRect&
     SDL_RenderSetClipRect(r, &clip);
     // Under an opaque picture nothing shows: neither the background nor what is drawn before it.
     if (std::optional<size_t> cover = f.list.coverOf(r, part)) {
-        f.list.replay(*f.view, part, *cover);
+        f.view->setCoversClip(true);
+        f.list.replay(*f.view, part, *cover, *cover + 1);
+        f.view->setCoversClip(false);
+        f.list.replay(*f.view, part, *cover + 1);
         return;
     }
     if (f.clearBackground) {
