@@ -108,6 +108,14 @@ TEST_F(DamagePaintGameTest, AFramePaintedInPartEqualsTheWholeFrameThroughARound)
     EXPECT_LT(checker->paintedArea / checker->partial, 480 * 270 / 2) << "pixels painted per frame";
 }
 
+// The rack left alone: the garments wobble, and from the seventh second the hand carries one to
+// the cart again and again while the clouds and flags step on at their own few frames a second.
+TEST_F(DamagePaintGameTest, TheRackWaitingWithTheHandShowingTheWayPaintsInPartExactly) {
+    play({"wait 10", "expect-active Game/Rack/Hand"});
+    expectExact();
+    EXPECT_LT(checker->paintedArea / checker->partial, 480 * 270 / 4) << "pixels painted per frame";
+}
+
 // The grown-ups' corner: the gate and the panel sliding in and out over the moving shop, and the
 // privacy text scrolled by a finger inside its mask.
 TEST_F(DamagePaintGameTest, PanelsSlidingAndTextScrollingPaintInPartExactly) {
