@@ -16,6 +16,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftCanvas.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -82,12 +83,17 @@ void BM_Draw1000TurningSprites(benchmark::State& state) {
     Scene scene;
     scene.engine.frame();
     float angle = 0;
+    double turned = 0;
     for (auto _ : state) {
         angle += 3;
         for (auto* r : scene.sprites) r->transform()->setLocalEulerAngles({0, 0, angle});
+        eng::SoftCanvas::resetCounters();
         scene.engine.frame();
+        turned += static_cast<double>(eng::SoftCanvas::counters().turnedPixels);
     }
     state.SetItemsProcessed(state.iterations() * 1000);
+    // Screen pixels the turned-picture loop looked at per frame.
+    if (state.iterations() > 0) state.counters["turned_kpx"] = turned / static_cast<double>(state.iterations()) / 1000;
 }
 BENCHMARK(BM_Draw1000TurningSprites)->Unit(benchmark::kMillisecond);
 
