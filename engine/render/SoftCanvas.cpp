@@ -338,24 +338,39 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
         }
         int first = static_cast<int>(from), last = static_cast<int>(to);
         painted.turnedPixels += static_cast<uint64_t>(last - first + 1);
-        int64_t u = u0 + first * du, v = v0 + first * dv;
-        for (int x = first; x <= last; ++x, u += du, v += dv) {
-            int64_t i = u >> 16, j = v >> 16;
-            uint32_t p00, p10, p01, p11;
-            if (i >= 0 && j >= 0 && i < tw - 1 && j < th - 1) {
-                const uint32_t* t = src + j * srcPitch + i;
-                p00 = t[0];
-                p10 = t[1];
-                p01 = t[srcPitch];
-                p11 = t[srcPitch + 1];
-            } else {
-                if (i < -1 || j < -1 || i >= tw || j >= th) continue;
-                p00 = texel(i, j);
-                p10 = texel(i + 1, j);
-                p01 = texel(i, j + 1);
-                p11 = texel(i + 1, j + 1);
-            }
-            if ((p00 | p10 | p01 | p11) == 0) continue;
+        // The pixels whose four texels all lie inside the picture, found without a check per pixel
+        // (an estimate, made exact at its ends; any pixel left out of it is checked one by one).
+        int lo = first, hi = last;
+        if (shortcuts) {
+            auto inside = [&](int x) {
+                int64_t i = (u0 + x * du) >> 16, j = (v0 + x * dv) >> 16;
+                return i >= 0 && j >= 0 && i < tw - 1 && j < th - 1;
+            };
+            auto narrow = [&](int64_t start, int64_t step, int size) {
+                double top = static_cast<double>(size - 1) * fix - 1;
+                if (step == 0) {
+                    if (start < 0 || static_cast<double>(start) > top) hi = lo - 1;
+                    return;
+                }
+                double a = -static_cast<double>(start) / static_cast<double>(step),
+                       b = (top - static_cast<double>(start)) / static_cast<double>(step);
+                lo = std::max(lo, static_cast<int>(std::max(std::ceil(std::min(a, b)), -1e9)));
+                hi = std::min(hi, static_cast<int>(std::min(std::floor(std::max(a, b)), 1e9)));
+            };
+            narrow(u0, du, tw);
+            narrow(v0, dv, th);
+            while (lo <= hi && !inside(lo)) ++lo;
+            while (hi >= lo && !inside(hi)) --hi;
+        } else {
+            hi = first - 1;
+        }
+        if (hi < lo) {  // none: every pixel is checked
+            lo = last + 1;
+            hi = last;
+        }
+        // One pixel from its four texels.
+        auto put = [&](int x, int64_t u, int64_t v, uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11) {
+            if ((p00 | p10 | p01 | p11) == 0) return;
             uint32_t c;
             if (p00 == p10 && p00 == p01 && p00 == p11) {
                 // One colour all round (where most of our flat art's pixels lie): the weights do not
@@ -372,7 +387,28 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
             uint32_t alpha = c >> 24;
             if (alpha == 255) out[x] = c;
             else if (alpha != 0) out[x] = over(c, out[x]);
+        };
+        auto checked = [&](int from, int to) {
+            int64_t u = u0 + from * du, v = v0 + from * dv;
+            for (int x = from; x <= to; ++x, u += du, v += dv) {
+                int64_t i = u >> 16, j = v >> 16;
+                if (i >= 0 && j >= 0 && i < tw - 1 && j < th - 1) {
+                    const uint32_t* t = src + j * srcPitch + i;
+                    put(x, u, v, t[0], t[1], t[srcPitch], t[srcPitch + 1]);
+                } else if (i >= -1 && j >= -1 && i < tw && j < th) {
+                    put(x, u, v, texel(i, j), texel(i + 1, j), texel(i, j + 1), texel(i + 1, j + 1));
+                }
+            }
+        };
+        checked(first, std::min(last, lo - 1));
+        {
+            int64_t u = u0 + lo * du, v = v0 + lo * dv;
+            for (int x = lo; x <= hi; ++x, u += du, v += dv) {
+                const uint32_t* t = src + (v >> 16) * srcPitch + (u >> 16);
+                put(x, u, v, t[0], t[1], t[srcPitch], t[srcPitch + 1]);
+            }
         }
+        checked(std::max(first, hi + 1), last);
     }
 }
 
