@@ -42,7 +42,7 @@ void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
     // What the painting did: the screen area repainted, the pixels of turned and scaled pictures
     // looked at, the pixels copied or filled, and textures made during the busy frames (none is
     // wanted: the art is rasterised before).
-    double area = 0, turned = 0, copied = 0, made = 0, cpu = 0, worstCpu = 0;
+    double area = 0, turned = 0, copied = 0, made = 0, pictures = 0, cpu = 0, worstCpu = 0;
     bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
         if (fullRedraw) game.engine.world().invalidate();
         eng::SoftCanvas::resetCounters();
@@ -55,6 +55,7 @@ void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
         area += static_cast<double>(game.engine.world().paintedRegion().area());
         turned += static_cast<double>(eng::SoftCanvas::counters().turnedPixels);
         copied += static_cast<double>(eng::SoftCanvas::counters().copiedPixels);
+        pictures += static_cast<double>(eng::SoftCanvas::counters().pictures);
         made += static_cast<double>(eng::SpriteRaster::texturesMade() - madeBefore);
         update += c.updateMs;
         render += c.renderMs;
@@ -77,6 +78,7 @@ void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
     state.counters["painted_kpx"] = area / n / 1000;
     state.counters["turned_kpx"] = turned / n / 1000;
     state.counters["copied_kpx"] = copied / n / 1000;
+    state.counters["pictures"] = pictures / n;
     state.counters["textures_made"] = made / n;
 }
 
