@@ -7,12 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 #include <mutex>
 #include <thread>
-#endif
 
 #include "app/ObjectProbe.h"
+#include "engine/core/BackgroundTasks.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -49,34 +48,18 @@ constexpr int HANG_SECONDS = 60;          // wall-clock time one frame may take 
 constexpr int FINISH_DRAG_FRAMES = 12;
 constexpr size_t MAX_FAILURES_SHOWN = 5;
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// Without threads nothing can watch a frame that never returns (the browser reports a page that
-// stops answering, and the browser tests have their own time limit); a frame that comes back
-// after the limit still ends the run as a hang.
-class Watchdog {
-public:
-    explicit Watchdog(const std::atomic<long>& frames) : frames_(frames) {}
-    void beat() {
-        auto now = std::chrono::steady_clock::now();
-        if (now - last_ > std::chrono::seconds(HANG_SECONDS)) {
-            std::fprintf(stderr, "monkey: frame %ld took more than %d s: the game hangs\n", frames_.load(), HANG_SECONDS);
-            std::fflush(stderr);
-            std::abort();
-        }
-        last_ = now;
-    }
-
-private:
-    const std::atomic<long>& frames_;
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-};
-#else
 // Aborts the process when the frame counter stops moving: a frame that never returns is a hang,
-// and a hang is as bad as a crash for a child in front of the screen.
+// and a hang is as bad as a crash for a child in front of the screen. A thread watches the counter;
+// where there are no threads (a browser page built without them) nothing can watch a frame that
+// never returns (the browser reports a page that stops answering, and the browser tests have their
+// own time limit), so each frame's beat checks how long the last one took instead.
 class Watchdog {
 public:
-    explicit Watchdog(const std::atomic<long>& frames) : frames_(frames), thread_([this] { watch(); }) {}
+    explicit Watchdog(const std::atomic<long>& frames) : frames_(frames) {
+        if constexpr (eng::WORKER_THREADS) thread_ = std::thread([this] { watch(); });
+    }
     ~Watchdog() {
+        if (!thread_.joinable()) return;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
@@ -85,9 +68,20 @@ public:
         thread_.join();
     }
 
-    void beat() {}  // the thread watches the frame counter by itself
+    void beat() {
+        if constexpr (eng::WORKER_THREADS) return;  // the thread watches the frame counter by itself
+        auto now = std::chrono::steady_clock::now();
+        if (now - last_ > std::chrono::seconds(HANG_SECONDS)) hang("took more than", frames_.load());
+        last_ = now;
+    }
 
 private:
+    [[noreturn]] static void hang(const char* what, long frame) {
+        std::fprintf(stderr, "monkey: frame %ld %s %d s: the game hangs\n", frame, what, HANG_SECONDS);
+        std::fflush(stderr);
+        std::abort();
+    }
+
     void watch() {
         std::unique_lock<std::mutex> lock(mutex_);
         long seen = frames_.load();
@@ -98,21 +92,18 @@ private:
                 seen = now;
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(HANG_SECONDS)) {
-                std::fprintf(stderr, "monkey: frame %ld has not finished after %d s: the game hangs\n", now + 1,
-                             HANG_SECONDS);
-                std::fflush(stderr);
-                std::abort();
+                hang("has not finished after", now + 1);
             }
         }
     }
 
     const std::atomic<long>& frames_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;
     std::thread thread_;
 };
-#endif
 
 void visit(eng::GameObject* o, const std::function<void(eng::GameObject&)>& fn) {
     if (!o->activeInHierarchy() || o->destroyPending()) return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -13,6 +12,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/BackgroundTasks.h"
 #include "engine/core/Log.h"
+#include "engine/scene/JsonFloats.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {
@@ -210,56 +210,6 @@ GameObject* buildInto(World& world, const json& top, GameObject* parent, FileLoa
 
 }  // namespace
 
-namespace {
-
-// Every number of the file is read as a float: one beyond a float's range (1e39) would turn into an
-// infinity on the way (or worse), so it is reported with where it stands and left out, and the
-// field it belongs to says what it expected. The walk keeps its own stack: files may nest deep.
-// Returns how many it left out; a worker thread, which must not log, says nothing.
-size_t leaveOutNumbersBeyondFloats(json& doc, const std::string& sceneName, bool report) {
-    size_t found = 0;
-    if (!doc.is_structured() || doc.empty()) return found;
-    struct Level {
-        json::iterator at, end;
-        bool array;
-        size_t index;
-    };
-    std::vector<Level> levels{{doc.begin(), doc.end(), doc.is_array(), 0}};
-    auto where = [&] {
-        std::string path;
-        for (auto& l : levels) path += l.array ? "[" + std::to_string(l.index) + "]" : (path.empty() ? "" : ".") + l.at.key();
-        return path;
-    };
-    while (!levels.empty()) {
-        Level& level = levels.back();
-        if (level.at == level.end) {
-            levels.pop_back();
-            if (!levels.empty()) {
-                ++levels.back().at;
-                ++levels.back().index;
-            }
-            continue;
-        }
-        json& v = *level.at;
-        if (v.is_structured() && !v.empty()) {
-            levels.push_back({v.begin(), v.end(), v.is_array(), 0});
-            continue;
-        }
-        if (v.is_number_float() && !(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())) {
-            if (report)
-                Log::error("scene " + sceneName + ": " + where() + ": the number " + v.dump() +
-                           " is beyond what the game can hold; left out");
-            v = nullptr;
-            ++found;
-        }
-        ++level.at;
-        ++level.index;
-    }
-    return found;
-}
-
-}  // namespace
-
 json SceneLoader::parse(const std::string& text, const std::string& sceneName) {
     json doc;
     try {
@@ -268,7 +218,10 @@ json SceneLoader::parse(const std::string& text, const std::string& sceneName) {
         Log::error("scene " + sceneName + ": not valid JSON: " + e.what());
         return json();
     }
-    leaveOutNumbersBeyondFloats(doc, sceneName, true);
+    leaveOutNumbersBeyondFloats(doc, [&](const std::string& where, const std::string& number) {
+        Log::error("scene " + sceneName + ": " + where + ": the number " + number +
+                   " is beyond what the game can hold; left out");
+    });
     return doc;
 }
 
@@ -684,7 +637,7 @@ void SceneManager::prepare(Prepared& p, const std::string& name, float density, 
     // No log here: a broken file is parsed again on the main thread, which says what is wrong.
     json doc = json::parse(*text, nullptr, false);
     lap(p.times.parse);
-    if (doc.is_discarded() || leaveOutNumbersBeyondFloats(doc, name, false) > 0) return;
+    if (doc.is_discarded() || leaveOutNumbersBeyondFloats(doc) > 0) return;
     std::vector<NamedPicture> pictures;
     warmAssets(doc, 1.0f, true, pictures, cancel);
     lap(p.times.assets);

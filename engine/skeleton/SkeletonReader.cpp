@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/scene/JsonFloats.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {
@@ -46,6 +47,9 @@ std::shared_ptr<SkeletonData> SkeletonReader::read(const std::string& text) {
         Log::error("skeleton " + name_ + ": not valid JSON: " + e.what());
         return data_;
     }
+    leaveOutNumbersBeyondFloats(root, [&](const std::string& where, const std::string& number) {
+        error(where, "the number " + number + " is beyond what the game can hold; left out");
+    });
     if (!root.is_object()) {
         error("", "expected {\"bones\": [...], \"slots\": [...], \"animations\": {...}} at the top");
         return data_;

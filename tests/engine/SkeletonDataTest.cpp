@@ -63,7 +63,7 @@ TEST(SkeletonData, EveryMalformedEntryIsReportedWithItsPlaceAndLeftOut) {
             {"name": "root"},
             {"parent": "root"},
             {"name": "arm", "parent": "nobody"},
-            {"name": "body", "parent": "root", "x": "left", "y": 40},
+            {"name": "body", "parent": "root", "x": "left", "y": 40, "rotation": 1e39},
             {"name": "body"}
         ],
         "slots": [
@@ -94,6 +94,8 @@ TEST(SkeletonData, EveryMalformedEntryIsReportedWithItsPlaceAndLeftOut) {
         "skeleton skeletons/test: bones[1].name: expected a name",
         "skeleton skeletons/test: bones[2].parent: no bone named nobody",
         "skeleton skeletons/test: bones[3].x: expected a number",
+        "skeleton skeletons/test: bones[3].rotation: the number 1e+39 is beyond what the game can hold; left out",
+        "skeleton skeletons/test: bones[3].rotation: expected a number",
         "skeleton skeletons/test: bones[4].name: a bone named body exists already",
         "skeleton skeletons/test: slots[0].bone: no bone named arm",
         "skeleton skeletons/test: slots[1].color: expected a colour",
@@ -114,6 +116,7 @@ TEST(SkeletonData, EveryMalformedEntryIsReportedWithItsPlaceAndLeftOut) {
     ASSERT_EQ(data->bones.size(), 2u);
     EXPECT_FLOAT_EQ(data->bones[1].x, 0);
     EXPECT_FLOAT_EQ(data->bones[1].y, 40);
+    EXPECT_FLOAT_EQ(data->bones[1].rotation, 0);  // 1e39 would have been an infinite turn
     ASSERT_EQ(data->slots.size(), 2u);
     EXPECT_EQ(data->slots[0].attachments[0].sprite, nullptr);
     auto accion = data->findAnimation("accion");
