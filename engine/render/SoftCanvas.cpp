@@ -183,44 +183,36 @@ void narrowToCoverage(int64_t alongStart, int64_t alongStep, int64_t acrossStart
         last = std::min({to, l1, l2});
     };
     // Lines in the order the row meets them, left to right.
-    bool forward = acrossStep >= 0;
-    int64_t step = forward ? 1 : -1;
-    int64_t start = forward ? lowest : highest, end = forward ? highest : lowest;
-    // From the left: the first line seen gives the leftmost pixel, but the next lines' reach
-    // begins within its own, so they are looked at until they begin to its right (a row that
-    // runs straight along the lines meets only two, both looked at).
-    double newFrom = 1e18;
-    for (int64_t k = start; k != end + step; k += step) {
-        double first, last;
-        reach(k, first, last);
-        if (first <= last) newFrom = std::min(newFrom, first);
-        if (newFrom <= to && acrossStep != 0) {
-            int64_t next = k + step;
-            double nextFirst, nextLast;
-            pixelsWithin(across, static_cast<double>(next - 1) * F, static_cast<double>(next + 1) * F,
-                         nextFirst, nextLast);
-            if (nextFirst > newFrom) break;
+    const int64_t step = acrossStep >= 0 ? 1 : -1;
+    const int64_t start = step > 0 ? lowest : highest, end = step > 0 ? highest : lowest;
+    // The outermost pixel on one side: from the left, the first line seen gives the leftmost
+    // pixel, but the next lines' reach begins within its own, so they are looked at until they
+    // begin to its right (a row that runs straight along the lines meets only two, both looked
+    // at); from the right the same, mirrored. None: beyond the other side.
+    auto outermost = [&](bool fromLeft) {
+        const int64_t by = fromLeft ? step : -step;
+        double edge = fromLeft ? 1e18 : -1e18;
+        for (int64_t k = fromLeft ? start : end; k != (fromLeft ? end : start) + by; k += by) {
+            double first, last;
+            reach(k, first, last);
+            if (first <= last) edge = fromLeft ? std::min(edge, first) : std::max(edge, last);
+            if ((fromLeft ? edge <= to : edge >= from) && acrossStep != 0) {
+                const int64_t next = k + by;
+                double nextFirst, nextLast;
+                pixelsWithin(across, static_cast<double>(next - 1) * F, static_cast<double>(next + 1) * F,
+                             nextFirst, nextLast);
+                if (fromLeft ? nextFirst > edge : nextLast < edge) break;
+            }
         }
-    }
+        return edge;
+    };
+    const double newFrom = outermost(true);
     if (newFrom > to) {
         to = from - 1;
         return;
     }
-    double newTo = -1e18;
-    for (int64_t k = end; k != start - step; k -= step) {
-        double first, last;
-        reach(k, first, last);
-        if (first <= last) newTo = std::max(newTo, last);
-        if (newTo >= from && acrossStep != 0) {
-            int64_t next = k - step;
-            double nextFirst, nextLast;
-            pixelsWithin(across, static_cast<double>(next - 1) * F, static_cast<double>(next + 1) * F,
-                         nextFirst, nextLast);
-            if (nextLast < newTo) break;
-        }
-    }
+    to = outermost(false);
     from = newFrom;
-    to = newTo;
 }
 
 void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t* src, int srcPitch, int tw, int th,
@@ -312,21 +304,18 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
         double cy = y + 0.5;
         int64_t u0 = std::llround((toTexture.a * 0.5 + toTexture.c * cy + toTexture.tx - 0.5) * fix);
         int64_t v0 = std::llround((toTexture.b * 0.5 + toTexture.d * cy + toTexture.ty - 0.5) * fix);
-        // Only the pixels whose texels can touch the picture, with a pixel to spare each side (each
-        // pixel is still checked).
+        // Only the pixels whose texels can touch the picture (-1 <= floor(u) < tw, the same in v),
+        // with pixels to spare each side (each pixel is still checked).
         double from = box.x1, to = box.x2 - 1;
-        auto within = [&](int64_t start, int64_t step, int size) {
-            double lo = -fix - static_cast<double>(start), hi = size * fix - static_cast<double>(start);
-            if (step == 0) {
-                if (lo > 0 || hi <= 0) to = from - 1;
-                return;
-            }
-            double a = lo / static_cast<double>(step), b = hi / static_cast<double>(step);
-            from = std::max(from, std::floor(std::min(a, b)) - 1);
-            to = std::min(to, std::ceil(std::max(a, b)) + 1);
+        const RowAxis alongU(u0, du), alongV(v0, dv);
+        auto keepWithin = [](const RowAxis& axis, double lo, double hi, double& from, double& to) {
+            double first, last;
+            pixelsWithin(axis, lo, hi, first, last);
+            from = std::max(from, first);
+            to = std::min(to, last);
         };
-        within(u0, du, tw);
-        within(v0, dv, th);
+        keepWithin(alongU, -fix, tw * fix, from, to);
+        keepWithin(alongV, -fix, th * fix, from, to);
         if (to < from) continue;
         // Then only those whose texels can reach the lines' parts that are not clear: walked along
         // the texture's rows where the screen row runs more across them than down, else along its
@@ -346,19 +335,16 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
                 int64_t i = (u0 + x * du) >> 16, j = (v0 + x * dv) >> 16;
                 return i >= 0 && j >= 0 && i < tw - 1 && j < th - 1;
             };
-            auto narrow = [&](int64_t start, int64_t step, int size) {
-                double top = static_cast<double>(size - 1) * fix - 1;
-                if (step == 0) {
-                    if (start < 0 || static_cast<double>(start) > top) hi = lo - 1;
-                    return;
-                }
-                double a = -static_cast<double>(start) / static_cast<double>(step),
-                       b = (top - static_cast<double>(start)) / static_cast<double>(step);
-                lo = std::max(lo, static_cast<int>(std::max(std::ceil(std::min(a, b)), -1e9)));
-                hi = std::min(hi, static_cast<int>(std::min(std::floor(std::max(a, b)), 1e9)));
-            };
-            narrow(u0, du, tw);
-            narrow(v0, dv, th);
+            // 0 <= floor(u) < tw - 1, the same in v; an estimate with pixels to spare, trimmed below.
+            double inFrom = lo, inTo = hi;
+            keepWithin(alongU, 0, (tw - 1) * fix, inFrom, inTo);
+            keepWithin(alongV, 0, (th - 1) * fix, inFrom, inTo);
+            if (inFrom <= inTo) {
+                lo = static_cast<int>(inFrom);
+                hi = static_cast<int>(inTo);
+            } else {
+                hi = lo - 1;
+            }
             while (lo <= hi && !inside(lo)) ++lo;
             while (hi >= lo && !inside(hi)) --hi;
         } else {

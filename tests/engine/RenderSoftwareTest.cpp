@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <atomic>
 #include <thread>
 
@@ -517,84 +518,95 @@ struct SoftScreen {
     SDL_Renderer* renderer = nullptr;
 };
 
+// Tests over a SoftScreen of their own.
+class SoftCanvasTest : public testing::Test {
+protected:
+    // Makes the screen (a failure when it cannot be made); false where the engine does not paint
+    // it itself, which the test skips.
+    bool open(int w, int h, Uint32 format) {
+        soft.emplace(w, h, format);
+        EXPECT_NE(soft->surface, nullptr);
+        EXPECT_NE(soft->renderer, nullptr);
+        screen = soft->surface;
+        r = soft->renderer;
+        return soft->paints();
+    }
+    std::optional<SoftScreen> soft;
+    SDL_Surface* screen = nullptr;
+    SDL_Renderer* r = nullptr;
+};
+using SoftCanvasCoverage = SoftCanvasTest;
+using SoftCanvasShapes = SoftCanvasTest;
+
 // Turned and scaled pictures pass over the pixels that can only see clear texels and put down the
 // pixels whose texels are one opaque colour as they are; what they paint must be what weighing
 // every pixel the long way paints, to the bit, however the picture lies: ragged outlines, lone
 // texels at the very ends of rows and columns, a clear row and column, patches of one colour (opaque
 // and half see-through), at small and steep angles, shrunk and grown, mirrored, tinted, at
 // fractions of a pixel, on screens with red and blue either way round.
-static void expectShortcutsPaintAsTheLongWay(Uint32 format) {
-    SoftScreen soft(160, 120, format);
-    ASSERT_NE(soft.surface, nullptr);
-    ASSERT_NE(soft.renderer, nullptr);
-    if (!soft.paints()) GTEST_SKIP() << "software painting is not built";
-    SDL_Surface* screen = soft.surface;
-    SDL_Renderer* r = soft.renderer;
-    // 41x29: a disc with a hole, a clear row and column through it, and lone texels at corners
-    // and ends of lines, some half see-through.
-    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 41, 29, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(art, nullptr);
-    for (int y = 0; y < art->h; ++y)
-        for (int x = 0; x < art->w; ++x) {
-            int dx = x - 20, dy = y - 14, d = dx * dx + dy * dy;
-            bool disc = d < 150 && d > 12 && x != 25 && y != 9;
-            bool lone = (x == 0 && y == 0) || (x == 40 && y == 3) || (x == 2 && y == 28) || (x == 40 && y == 28) ||
-                        (x == 33 && y == 1) || (x == 6 && y == 20);
-            // Patches of 5 x 5 texels of one colour, every third one half see-through.
-            int px = x / 5, py = y / 5;
-            Uint32 alpha = (px + py) % 3 == 0 ? 0x80u : 0xFFu;
-            static_cast<Uint32*>(art->pixels)[y * art->pitch / 4 + x] =
-                disc || lone ? (alpha << 24) | (static_cast<Uint32>(px * 30) << 16) | (static_cast<Uint32>(py * 40) << 8) | 0x40u
-                             : 0u;
-        }
-    SDL_Texture* texture = RendererTextures::fromSurface(r, art);
-    ASSERT_NE(texture, nullptr);
-    auto paint = [&](bool shortcuts, const Affine2& m, SDL_Color tint) {
-        for (int y = 0; y < screen->h; ++y)
-            for (int x = 0; x < screen->w; ++x)
-                static_cast<Uint32*>(screen->pixels)[y * screen->pitch / 4 + x] =
-                    0xFF000000u | static_cast<Uint32>((x * 37 + y * 11) & 0xFF) << 8 | static_cast<Uint32>(y & 0xFF);
-        SoftCanvas::setShortcuts(shortcuts);
-        SoftCanvas::drawTexture(r, texture, m, tint);
-        SoftCanvas::setShortcuts(true);
-        return std::vector<Uint32>(static_cast<Uint32*>(screen->pixels),
-                                   static_cast<Uint32*>(screen->pixels) + screen->h * screen->pitch / 4);
-    };
-    struct Case {
-        float degrees, sx, sy, x, y;
-        SDL_Color tint;
-    };
-    const SDL_Color white{255, 255, 255, 255}, orange{255, 128, 0, 200};
-    const Case cases[] = {
-        {0.3f, 1, 1, 80.25f, 60.5f, white},    {-4, 1.02f, 1, 80.7f, 60.1f, white}, {12, 0.55f, 0.55f, 79.5f, 58, white},
-        {30, 2.6f, 2.6f, 81.3f, 60.9f, orange}, {45, 1, 1, 80.5f, 60.5f, white},    {-45, 1.7f, 0.8f, 60, 70, white},
-        {63, 1, -1, 80.1f, 59.4f, orange},      {90, 1.01f, 1, 80, 60, white},      {90, 1, 1, 80.5f, 60.5f, white},
-        {117, 3.1f, 3.1f, 82, 57, white},       {180, -1.3f, 1, 80, 60, white},     {200, 0.4f, 0.4f, 20, 20, orange},
-        {271, 1.2f, 1.9f, 150, 110, white},     {-88, 1, 1, 5, 60, white},          {0, 1.5f, 1.5f, 80, 60, white},
-        {0, 1, 3, 80.5f, 60, white},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.degrees << " degrees, scale " << c.sx << " x " << c.sy << " at " << c.x
-                                        << ", " << c.y);
-        Affine2 m = Affine2::translation({c.x, c.y}) * Affine2::rotation(c.degrees) * Affine2::scaling({c.sx, c.sy}) *
-                    Affine2::translation({-20.5f, -14.5f});
-        std::vector<Uint32> every = paint(false, m, c.tint), quick = paint(true, m, c.tint);
-        size_t differ = 0, painted = 0;
-        for (size_t i = 0; i < every.size(); ++i) {
-            differ += every[i] != quick[i];
-            painted += every[i] != (0xFF000000u | static_cast<Uint32>(((i % 160) * 37 + (i / 160) * 11) & 0xFF) << 8 |
-                                    static_cast<Uint32>((i / 160) & 0xFF));
-        }
-        EXPECT_EQ(differ, 0u);
-        EXPECT_GT(painted, 20u) << "the picture is on the screen";
-    }
-    SDL_FreeSurface(art);
-}
-
-TEST(SoftCanvasCoverage, ShortcutsPaintExactlyWhatWeighingEveryPixelPaints) {
+TEST_F(SoftCanvasCoverage, ShortcutsPaintExactlyWhatWeighingEveryPixelPaints) {
     for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        expectShortcutsPaintAsTheLongWay(format);
+        if (!open(160, 120, format)) GTEST_SKIP() << "software painting is not built";
+        // 41x29: a disc with a hole, a clear row and column through it, and lone texels at corners
+        // and ends of lines, some half see-through.
+        SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 41, 29, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(art, nullptr);
+        for (int y = 0; y < art->h; ++y)
+            for (int x = 0; x < art->w; ++x) {
+                int dx = x - 20, dy = y - 14, d = dx * dx + dy * dy;
+                bool disc = d < 150 && d > 12 && x != 25 && y != 9;
+                bool lone = (x == 0 && y == 0) || (x == 40 && y == 3) || (x == 2 && y == 28) || (x == 40 && y == 28) ||
+                            (x == 33 && y == 1) || (x == 6 && y == 20);
+                // Patches of 5 x 5 texels of one colour, every third one half see-through.
+                int px = x / 5, py = y / 5;
+                Uint32 alpha = (px + py) % 3 == 0 ? 0x80u : 0xFFu;
+                static_cast<Uint32*>(art->pixels)[y * art->pitch / 4 + x] =
+                    disc || lone ? (alpha << 24) | (static_cast<Uint32>(px * 30) << 16) | (static_cast<Uint32>(py * 40) << 8) | 0x40u
+                                 : 0u;
+            }
+        SDL_Texture* texture = RendererTextures::fromSurface(r, art);
+        ASSERT_NE(texture, nullptr);
+        auto paint = [&](bool shortcuts, const Affine2& m, SDL_Color tint) {
+            for (int y = 0; y < screen->h; ++y)
+                for (int x = 0; x < screen->w; ++x)
+                    static_cast<Uint32*>(screen->pixels)[y * screen->pitch / 4 + x] =
+                        0xFF000000u | static_cast<Uint32>((x * 37 + y * 11) & 0xFF) << 8 | static_cast<Uint32>(y & 0xFF);
+            SoftCanvas::setShortcuts(shortcuts);
+            SoftCanvas::drawTexture(r, texture, m, tint);
+            SoftCanvas::setShortcuts(true);
+            return std::vector<Uint32>(static_cast<Uint32*>(screen->pixels),
+                                       static_cast<Uint32*>(screen->pixels) + screen->h * screen->pitch / 4);
+        };
+        struct Case {
+            float degrees, sx, sy, x, y;
+            SDL_Color tint;
+        };
+        const SDL_Color white{255, 255, 255, 255}, orange{255, 128, 0, 200};
+        const Case cases[] = {
+            {0.3f, 1, 1, 80.25f, 60.5f, white},    {-4, 1.02f, 1, 80.7f, 60.1f, white}, {12, 0.55f, 0.55f, 79.5f, 58, white},
+            {30, 2.6f, 2.6f, 81.3f, 60.9f, orange}, {45, 1, 1, 80.5f, 60.5f, white},    {-45, 1.7f, 0.8f, 60, 70, white},
+            {63, 1, -1, 80.1f, 59.4f, orange},      {90, 1.01f, 1, 80, 60, white},      {90, 1, 1, 80.5f, 60.5f, white},
+            {117, 3.1f, 3.1f, 82, 57, white},       {180, -1.3f, 1, 80, 60, white},     {200, 0.4f, 0.4f, 20, 20, orange},
+            {271, 1.2f, 1.9f, 150, 110, white},     {-88, 1, 1, 5, 60, white},          {0, 1.5f, 1.5f, 80, 60, white},
+            {0, 1, 3, 80.5f, 60, white},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.degrees << " degrees, scale " << c.sx << " x " << c.sy << " at " << c.x
+                                            << ", " << c.y);
+            Affine2 m = Affine2::translation({c.x, c.y}) * Affine2::rotation(c.degrees) * Affine2::scaling({c.sx, c.sy}) *
+                        Affine2::translation({-20.5f, -14.5f});
+            std::vector<Uint32> every = paint(false, m, c.tint), quick = paint(true, m, c.tint);
+            size_t differ = 0, painted = 0;
+            for (size_t i = 0; i < every.size(); ++i) {
+                differ += every[i] != quick[i];
+                painted += every[i] != (0xFF000000u | static_cast<Uint32>(((i % 160) * 37 + (i / 160) * 11) & 0xFF) << 8 |
+                                        static_cast<Uint32>((i / 160) & 0xFF));
+            }
+            EXPECT_EQ(differ, 0u);
+            EXPECT_GT(painted, 20u) << "the picture is on the screen";
+        }
+        SDL_FreeSurface(art);
     }
 }
 
@@ -602,13 +614,8 @@ TEST(SoftCanvasCoverage, ShortcutsPaintExactlyWhatWeighingEveryPixelPaints) {
 // where the same shape comes back at the same place within a pixel; what that paints must be what
 // rasterising each time paints, to the bit: drawn again in place, moved by whole pixels and by a
 // fraction, cut by a clip, partly off the screen, half see-through, and two shapes that take turns.
-TEST(SoftCanvasShapes, KeptShapesPaintExactlyWhatRasterisingEachTimePaints) {
-    SoftScreen soft(120, 90, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(soft.surface, nullptr);
-    ASSERT_NE(soft.renderer, nullptr);
-    if (!soft.paints()) GTEST_SKIP() << "software painting is not built";
-    SDL_Surface* screen = soft.surface;
-    SDL_Renderer* r = soft.renderer;
+TEST_F(SoftCanvasShapes, KeptShapesPaintExactlyWhatRasterisingEachTimePaints) {
+    if (!open(120, 90, SDL_PIXELFORMAT_ARGB8888)) GTEST_SKIP() << "software painting is not built";
     // A disc as a fan of 40 triangles about its centre, and a turned bar as two.
     auto disc = [](float x, float y, float radius, std::vector<SDL_FPoint>& points, std::vector<int>& indices) {
         points = {{x, y}};
@@ -667,10 +674,8 @@ TEST(SoftCanvasShapes, KeptShapesPaintExactlyWhatRasterisingEachTimePaints) {
 
 // What a texture notes when it is made: the box of its texels that hold anything (a moving picture
 // damages only that), and where it is wholly opaque (what it hides of the pictures below it).
-TEST(SoftCanvasCoverage, ATextureKnowsWhereItHoldsAnythingAndWhereItIsOpaque) {
-    SoftScreen soft(64, 64, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(soft.renderer, nullptr);
-    if (!soft.paints()) GTEST_SKIP() << "software painting is not built";
+TEST_F(SoftCanvasCoverage, ATextureKnowsWhereItHoldsAnythingAndWhereItIsOpaque) {
+    if (!open(64, 64, SDL_PIXELFORMAT_ARGB8888)) GTEST_SKIP() << "software painting is not built";
     // 50 x 40: clear margins (3 left, 5 top, 2 right, 1 bottom), opaque inside, with a see-through
     // texel at (30, 20) and a clear hole at (10..11, 30..31).
     SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 50, 40, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -683,10 +688,10 @@ TEST(SoftCanvasCoverage, ATextureKnowsWhereItHoldsAnythingAndWhereItIsOpaque) {
             if (x == 30 && y == 20) px = 0x80183860u;
             static_cast<Uint32*>(art->pixels)[y * art->pitch / 4 + x] = px;
         }
-    SDL_Texture* texture = RendererTextures::fromSurface(soft.renderer, art);
+    SDL_Texture* texture = RendererTextures::fromSurface(r, art);
     SDL_FreeSurface(art);
     ASSERT_NE(texture, nullptr);
-    const RendererTextures::Coverage* c = RendererTextures::coverageOf(soft.renderer, texture);
+    const RendererTextures::Coverage* c = RendererTextures::coverageOf(r, texture);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->left, 3);
     EXPECT_EQ(c->top, 5);
