@@ -3,7 +3,8 @@
 // second: the shop's own motion, the garments' wobbles and the hand showing the way, as a window
 // shows it while nobody touches) and the busiest moment of each minigame. Each runs twice: with
 // every changed frame painted whole (a target that keeps nothing, as frames were painted before),
-// and with only what changed painted.
+// and with only what changed painted; the rack waiting a third time as the window paints it, at
+// the resting pace the frames slow to once nobody has touched the screen for a while.
 #include <benchmark/benchmark.h>
 
 #include "GameBench.h"
@@ -35,21 +36,22 @@ struct Painted {
     PaintProbe* probe = nullptr;
 };
 
-std::unique_ptr<Painted> reach(const Moment& m, bool whole) {
+std::unique_ptr<Painted> reach(const Moment& m, bool whole, bool resting) {
     auto p = std::make_unique<Painted>();
     p->probe = &p->game.engine.world().addService<PaintProbe>();
     if (!p->game.play(m.lead)) return nullptr;
     p->game.platform.enableRendering();
     p->game.platform.setKeepsFrames(!whole);
+    p->game.platform.setResting(resting);
     for (int i = 0; i < WARM_FRAMES; ++i) p->game.engine.frame();
     return p;
 }
 
 void runMoment(benchmark::State& state, const Moment& m) {
-    bool whole = state.range(0) == 0;
+    bool whole = state.range(0) == 0, resting = state.range(0) == 2;
     double paint = 0, worst = 0, pixels = 0, frame = 0;
     int paintedFrames = 0;
-    bench::measureWindow(state, m.windowFrames, [&] { return reach(m, whole); }, [&](Painted& p) {
+    bench::measureWindow(state, m.windowFrames, [&] { return reach(m, whole, resting); }, [&](Painted& p) {
         auto start = bench::Clock::now();
         p.game.engine.frame();
         double ms = bench::msBetween(start, bench::Clock::now());
@@ -71,7 +73,7 @@ void runMoment(benchmark::State& state, const Moment& m) {
     state.counters["worst_paint_ms"] = worst;
     state.counters["frame_ms"] = frame / n;
     state.counters["painted_frames_pct"] = 100.0 * paintedFrames / n;
-    state.SetLabel(whole ? "every changed frame whole" : "only what changed");
+    state.SetLabel(whole ? "every changed frame whole" : resting ? "only what changed, resting pace" : "only what changed");
 }
 
 constexpr int RACK_WAITING_FRAMES = 60 * 60;
@@ -83,7 +85,7 @@ void BM_CheckoutItemsComingIn(benchmark::State& state) { runMoment(state, bench:
 void BM_TableToyShown(benchmark::State& state) { runMoment(state, bench::tableBusiest()); }
 
 // The whole minute, once: what it paints changes over it.
-BENCHMARK(BM_RackWaiting)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(RACK_WAITING_FRAMES);
+BENCHMARK(BM_RackWaiting)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(RACK_WAITING_FRAMES);
 BENCHMARK(BM_RackBalloonsAndConfetti)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CheckoutItemsComingIn)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TableToyShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -448,6 +448,7 @@ void World::step(float dt, bool draw) {
     ++frameCount_;
     deltaTime_ = dt;
     time_ += dt;
+    if (!events_.pointer.empty() || !events_.keysDown.empty()) touchedTime_ = time_;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onInput(dt);
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onPhysics(dt);
     runStarts();
@@ -457,10 +458,15 @@ void World::step(float dt, bool draw) {
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onTweens(dt);
     runUpdates(true);
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onSkeleton(dt);
-    drawing_ = draw;
+    // The resting pace: a frame due sooner than RESTING_FRAME_SECONDS (give or take half a frame)
+    // after the last one recorded is left out. What is on the screen stays the frame the next
+    // recording compares against, so nothing needs painting whole afterwards.
+    rested_ = draw && mayRest_ && resting() && time_ - recordedTime_ + dt * 0.5 < RESTING_FRAME_SECONDS;
+    drawing_ = draw && !rested_;
     // After undrawn frames the screen holds an older picture than the last one hashed.
-    if (drawing_ && !wasDrawing_) repaint_ = true;
-    wasDrawing_ = drawing_;
+    if (draw && !wasDrawing_) repaint_ = true;
+    wasDrawing_ = draw;
+    if (drawing_) recordedTime_ = time_;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onRender();
     {
         size_t n = live_.size();

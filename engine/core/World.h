@@ -132,6 +132,19 @@ public:
     // Whether background motion last shown at game time `since` may step on in this frame (a frame
     // that ends the wait by a rounding of the frame times counts as the wait's end).
     bool ambientDue(double since) const { return time_ - since > AMBIENT_FRAME_SECONDS - 1e-4; }
+    // Once nobody has touched the game (a pointer, a finger or a key) for RESTING_AFTER_SECONDS,
+    // a target that keeps its frame shows at most one frame every RESTING_FRAME_SECONDS: every
+    // update still runs each frame, so game time, tweens, physics and sounds are the same; only
+    // the frames in between are neither recorded nor painted, and the screen keeps the last one
+    // shown. The frame that handles the next touch is recorded and painted at once.
+    static constexpr double RESTING_AFTER_SECONDS = 3.0;
+    static constexpr double RESTING_FRAME_SECONDS = 1.0 / 30.0;
+    // Whether the frames may rest (Platform::mayRest); the engine sets it before each frame.
+    void setMayRest(bool on) { mayRest_ = on; }
+    // Whether the last frame was left out at the resting pace.
+    bool rested() const { return rested_; }
+    // Whether nobody has touched the game for RESTING_AFTER_SECONDS of game time.
+    bool resting() const { return time_ - touchedTime_ > RESTING_AFTER_SECONDS - 1e-6; }
     // Records and draws the whole of the current state now, outside the frame (a screenshot); the
     // full-screen pictures are those of the last frame.
     void redraw();
@@ -227,6 +240,10 @@ private:
     bool repaint_ = true;
     uint64_t shownHash_ = 0;
     double shownTime_ = -1e9;  // game time of the last frame painted
+    bool mayRest_ = false;
+    bool rested_ = false;
+    double touchedTime_ = 0;      // game time of the last frame with input
+    double recordedTime_ = -1e9;  // game time of the last frame recorded
     FrameRegion region_;
 };
 

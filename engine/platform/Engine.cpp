@@ -28,6 +28,7 @@ bool Engine::frame() {
     if (ev.resized || ev.exposed) world_.invalidate();
     float dt = platform_.frameDelta();
     platform_.audio().advance(dt);
+    world_.setMayRest(platform_.mayRest());
     world_.step(dt, platform_.drawsFrames());
     const FrameRegion& painted = world_.paintedRegion();
     if (painted.empty()) platform_.idle();

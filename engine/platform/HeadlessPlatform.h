@@ -36,6 +36,9 @@ public:
     // Off, the image is taken as forgetting its frames, so every frame drawn is drawn whole (to
     // compare with drawing only what changed).
     void setKeepsFrames(bool on) { keepsFrames_ = on; }
+    // Headless runs paint every frame they draw unless asked to rest like a window.
+    bool mayRest() const override { return resting_ && keepsFrame(); }
+    void setResting(bool on) { resting_ = on; }
     void presentChanged(const std::vector<PixelRect>& changed) override { (void)changed; }
     void prepareCapture() override;
     std::string deviceLanguage() const override { return opt_.language; }
@@ -75,6 +78,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool drawing_ = true;
     bool keepsFrames_ = true;
+    bool resting_ = false;
 };
 
 }  // namespace eng

@@ -43,6 +43,10 @@ public:
     // frame may draw only what changed (a window drawn in software, a headless image). A GPU
     // swap chain keeps nothing.
     virtual bool keepsFrame() const { return false; }
+    // Whether the frames may slow to the resting pace once nobody touches the game
+    // (World::RESTING_AFTER_SECONDS): where the target keeps its frame, so that a frame left out
+    // costs nothing and the next compares against what is on the screen.
+    virtual bool mayRest() const { return keepsFrame(); }
     // Shows a frame that drew only these rectangles over the last one; the rest of the screen
     // keeps what it showed. Where that cannot be shown in part, the whole frame is shown.
     virtual void presentChanged(const std::vector<PixelRect>& changed) {

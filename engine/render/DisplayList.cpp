@@ -112,7 +112,10 @@ void DisplayList::settleOn(const DisplayList& shown, const RenderContext& view, 
 }
 
 bool DisplayList::holdAmbient(const DisplayList& shown) {
-    std::vector<size_t> was, now;
+    std::vector<size_t>& was = ambientWas_;
+    std::vector<size_t>& now = ambientNow_;
+    was.clear();
+    now.clear();
     for (size_t i = 0; i < shown.drawn_.size(); ++i)
         if (shown.drawn_[i].ambient) was.push_back(i);
     for (size_t i = 0; i < drawn_.size(); ++i)

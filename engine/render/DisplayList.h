@@ -69,6 +69,9 @@ private:
     std::vector<Call> calls_;
     std::vector<DrawnBox> drawn_;
     bool ambient_ = false;
+    // Where the ambient calls are, here and in the list on the screen: kept with the list so
+    // that holding them allocates nothing frame after frame.
+    std::vector<size_t> ambientNow_, ambientWas_;
 };
 
 // A render context that draws nothing: it takes the camera's pixel conversions from the real

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -281,4 +282,88 @@ TEST_F(FrameDamageWorldTest, APictureCutToOthersShowsAndPaintsOnlyInsideThem) {
     { SCOPED_TRACE("far"); frameAfter([] {}); }
     for (int i = 1; i <= 4; ++i)
         EXPECT_TRUE(frameAfter([&] { mover->transform()->setPosition({-3.0f + static_cast<float>(i), 0.2f, 0}); }).empty()) << i;
+}
+
+namespace {
+// Changes a coin's tint every frame, as the hand showing the way changes the picture every frame.
+class Blink : public Component {
+public:
+    SpriteRenderer* target = nullptr;
+    bool on = true;
+    int updates = 0;
+    void update() override {
+        ++updates;
+        if (on) target->color.g = static_cast<float>(std::fmod(world()->time(), 1.0));
+    }
+};
+}  // namespace
+
+// Untouched for three seconds, a target that keeps its frame paints at most every other frame
+// while every update still runs; background motion keeps its own pace; what is painted is what a
+// whole repaint shows; a touch paints on its own frame and brings back every frame.
+TEST_F(FrameDamageWorldTest, UntouchedTheFramesRestAtHalfPaceAndATouchPaintsAtOnce) {
+    tw.platform.setResting(true);
+    left->ambient = true;
+    auto* blink = tw.create("Blink")->addComponent<Blink>();
+    blink->target = right;
+    SDL_Surface* s = tw.platform.image();
+    const size_t bytes = static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
+    std::vector<unsigned char> shown(bytes);
+    int painted = 0, backPainted = 0, wrong = 0;
+    auto frame = [&] {
+        left->transform()->setPosition({-3 + 0.05f * static_cast<float>(tw.world().frameCount() % 40), 0, 0});
+        tw.frames(1);
+        const FrameRegion& r = tw.world().paintedRegion();
+        EXPECT_EQ(tw.world().rested(), r.empty() && tw.world().resting()) << "frame " << tw.world().frameCount();
+        if (r.empty()) return;
+        ++painted;
+        backPainted += meets(r, {0, 0, 100, 100});
+        std::memcpy(shown.data(), s->pixels, bytes);
+        tw.world().redraw();
+        wrong += std::memcmp(shown.data(), s->pixels, bytes) != 0;
+    };
+    auto second = [&] {
+        painted = backPainted = 0;
+        for (int i = 0; i < 60; ++i) frame();
+    };
+    const int updatesBefore = blink->updates;
+    int frames = 0;
+    while (!tw.world().rested()) {
+        frame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 3 * 60, 2) << "the first frame left out comes three seconds in";
+    EXPECT_EQ(painted, frames - 1) << "every frame before it paints";
+    EXPECT_NEAR(backPainted, frames / 4, 2) << "the background steps at its own pace";
+    for (int i = 0; i < 2; ++i) {
+        second();
+        EXPECT_NEAR(painted, 30, 1) << "resting, second " << i;
+        EXPECT_NEAR(backPainted, 15, 1) << "resting, second " << i << ": the background keeps its pace";
+    }
+    EXPECT_EQ(blink->updates - updatesBefore, frames + 2 * 60) << "every update runs";
+    EXPECT_EQ(wrong, 0) << "a painted frame differs from a whole repaint";
+
+    // A touch on a frame that would rest paints that frame, and every frame after it.
+    while (tw.world().rested()) frame();
+    ASSERT_FALSE(tw.world().paintedRegion().empty());
+    tw.engine.inject({RawPointerEvent::Kind::MouseDown, 0, 150, 50});
+    frame();
+    EXPECT_FALSE(tw.world().rested());
+    EXPECT_FALSE(tw.world().paintedRegion().empty()) << "the touch's own frame";
+    tw.engine.inject({RawPointerEvent::Kind::MouseUp, 0, 150, 50});
+    second();
+    EXPECT_EQ(painted, 60);
+
+    // Resting again, a picture that appears while nothing else changes shows within a frame.
+    blink->on = false;
+    left->ambient = false;
+    for (int i = 0; i < 4 * 60; ++i) tw.frames(1);
+    ASSERT_TRUE(tw.world().resting());
+    for (int i = 0; i < 4; ++i) {
+        coin("Appears", 0)->transform()->setPosition({0, 1.0f + 0.5f * static_cast<float>(i), 0});
+        int waited = 0;
+        for (tw.frames(1); tw.world().paintedRegion().empty() && waited < 5; tw.frames(1)) ++waited;
+        EXPECT_LE(waited, 1) << "appearance " << i;
+    }
+    EXPECT_EQ(wrong, 0);
 }

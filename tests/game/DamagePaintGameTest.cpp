@@ -23,10 +23,11 @@ class DamageChecker : public eng::WorldService {
 public:
     explicit DamageChecker(eng::World& w) : world_(w) {}
     SDL_Surface* surface = nullptr;
-    int partial = 0, whole = 0, wrong = 0;
+    int partial = 0, whole = 0, wrong = 0, rested = 0;
     int64_t paintedArea = 0;
     std::string firstWrong;
 
+    void onEndOfFrame() override { rested += world_.rested(); }
     void onFrameShown() override {
         if (checking_) return;
         const eng::FrameRegion region = world_.paintedRegion();
@@ -114,6 +115,15 @@ TEST_F(DamagePaintGameTest, TheRackWaitingWithTheHandShowingTheWayPaintsInPartEx
     play({"wait 10", "expect-active Game/Rack/Hand"});
     expectExact();
     EXPECT_LT(checker->paintedArea / checker->partial, 480 * 270 / 4) << "pixels painted per frame";
+}
+
+// The same at the resting pace the window slows to once nobody touches it: each frame painted
+// after frames left out is still exact against the frame they left on the screen.
+TEST_F(DamagePaintGameTest, TheRackWaitingAtTheRestingPacePaintsInPartExactly) {
+    tw.platform.setResting(true);
+    play({"wait 10", "expect-active Game/Rack/Hand"});
+    expectExact();
+    EXPECT_GT(checker->rested, 60 * 6 / 2) << "from the third second every other frame rests";
 }
 
 // The grown-ups' corner: the gate and the panel sliding in and out over the moving shop, and the
