@@ -11,7 +11,7 @@ struct SDL_Surface;
 namespace eng {
 
 // A picture at design size (100 design pixels = 1 world unit), drawn around its pivot.
-struct Sprite {
+struct Sprite : std::enable_shared_from_this<Sprite> {
     std::string name;     // resource path as asked for
     std::string file;     // the file it came from
     float width = 0;      // design pixels
@@ -35,6 +35,10 @@ struct Sprite {
     // The texture's density, under the same lock, for threads that would prepare pixels a draw
     // has already made for itself.
     float drawnDensity = 0;
+    // A larger texture being rasterised on a worker since frame growFrame (SpriteRaster's count
+    // of frames), at growDensity; 0 when none is. Main thread only.
+    float growDensity = 0;
+    long long growFrame = 0;
 
     float worldWidth() const { return width / 100.0f; }
     float worldHeight() const { return height / 100.0f; }

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -19,6 +21,7 @@
 #include "engine/core/BackgroundTasks.h"
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/RendererTextures.h"
 
 namespace eng {
@@ -117,6 +120,138 @@ std::string svgBand(const std::string& text, const SvgFrame& f, double top, doub
     return text.substr(0, f.attrs) + frame + tag + text.substr(f.tagEnd);
 }
 
+// The frames pictures are drawn in, counted over every world: the next frame of a world, or a
+// frame of another one, is a new frame. Main thread only.
+struct DrawnFrames {
+    const World* world = nullptr;
+    long frame = -1;
+    long long count = 0;
+} drawnFrames;
+
+// The frame the frame loop is drawing; none for a screenshot's redraw or a draw outside a frame.
+std::optional<long long> loopFrame() {
+    World* w = World::currentOrNull();
+    if (!w || !w->inFrame()) return std::nullopt;
+    if (w != drawnFrames.world || w->frameCount() != drawnFrames.frame) {
+        drawnFrames.world = w;
+        drawnFrames.frame = w->frameCount();
+        ++drawnFrames.count;
+    }
+    return drawnFrames.count;
+}
+
+// Rasterises the larger textures of pictures that outgrew theirs, oldest first, on up to two
+// threads of its own started when first needed. The main thread keeps each picture it asked for
+// until its work is done, so a picture (and its texture) is never let go on a worker.
+class Grower {
+public:
+    ~Grower() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+            queue_.clear();
+        }
+        work_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+    void ask(const std::shared_ptr<Sprite>& sprite, float density) {
+        if (std::find(held_.begin(), held_.end(), sprite) == held_.end()) held_.push_back(sprite);
+        if constexpr (!WORKER_THREADS) {
+            SpriteRaster::prepare(sprite, density);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.push_back({sprite, density});
+            ++outstanding_[sprite.get()];
+            if (threads_.size() < MAX_THREADS && threads_.size() < queue_.size() + busy_)
+                threads_.emplace_back([this] { run(); });
+        }
+        work_.notify_one();
+    }
+
+    // Waits until every rasterisation asked for the picture is done; one no worker has started
+    // yet is done here instead of waiting behind the others.
+    void finish(const Sprite& sprite) {
+        std::vector<Job> mine;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (auto it = queue_.begin(); it != queue_.end();)
+                if (it->sprite.get() == &sprite) {
+                    mine.push_back(std::move(*it));
+                    it = queue_.erase(it);
+                } else {
+                    ++it;
+                }
+        }
+        for (const Job& j : mine) SpriteRaster::prepare(j.sprite, j.density);
+        std::unique_lock<std::mutex> lock(mutex_);
+        auto it = outstanding_.find(&sprite);
+        if (it != outstanding_.end()) {
+            it->second -= static_cast<int>(mine.size());
+            done_.wait(lock, [&] { return it->second <= 0; });
+            outstanding_.erase(it);
+        }
+        lock.unlock();
+        mine.clear();
+        // Let go last, outside the lock.
+        std::shared_ptr<Sprite> released;
+        if (auto held = std::find_if(held_.begin(), held_.end(), [&](const auto& h) { return h.get() == &sprite; });
+            held != held_.end()) {
+            released = std::move(*held);
+            held_.erase(held);
+        }
+    }
+
+    size_t growing() const { return held_.size(); }
+
+private:
+    static constexpr size_t MAX_THREADS = 2;
+    struct Job {
+        std::shared_ptr<Sprite> sprite;
+        float density;
+    };
+
+    void run() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+                if (stop_) break;
+                job = std::move(queue_.front());
+                queue_.erase(queue_.begin());
+                ++busy_;
+            }
+            SpriteRaster::prepare(job.sprite, job.density);
+            const Sprite* done = job.sprite.get();
+            job.sprite.reset();  // never the last: the main thread holds it until its work is done
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                --busy_;
+                --outstanding_[done];
+            }
+            done_.notify_all();
+        }
+        SpriteRaster::workerDone();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable work_, done_;
+    std::vector<Job> queue_;
+    std::map<const Sprite*, int> outstanding_;
+    size_t busy_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+    std::vector<std::shared_ptr<Sprite>> held_;  // main thread only
+};
+
+Grower& grower() {
+    static Grower g;
+    return g;
+}
+
 SDL_Surface* load(const Sprite& sprite, bool vector, int w, int h) {
     SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb");
     if (!rw) return nullptr;
@@ -143,14 +278,31 @@ SDL_Texture* SpriteRaster::texture(Sprite& sprite, SDL_Renderer* renderer, float
         sprite.texture.reset();
         sprite.textureDensity = 0;
         sprite.textureRenderer = id;
+        // What a worker makes for it meanwhile waits as prepared pixels.
+        sprite.growDensity = 0;
         std::lock_guard<std::mutex> lock(preparedMutex);
         sprite.drawnDensity = 0;
     }
     if (sprite.unreadable) return sprite.texture.get();
     bool sized = sprite.width > 0 && sprite.height > 0;
     float density = sized ? std::max(std::abs(pixelWidth) / sprite.width, std::abs(pixelHeight) / sprite.height) : 1.0f;
+    const std::optional<long long> frame = loopFrame();
+    if (sprite.growDensity > 0) {
+        if (frame && *frame >= sprite.growFrame + GROW_FRAMES) {
+            // The larger texture asked for frames ago replaces the old one before this frame draws it.
+            takeGrown(sprite, renderer);
+            if (sprite.unreadable) return sprite.texture.get();
+        } else if (!frame && density > sprite.growDensity * REGROW) {
+            // A redraw needing more than is on its way rasterises it now.
+            grower().finish(sprite);
+            sprite.growDensity = 0;
+        }
+    }
     if (sprite.texture && (!isVector(sprite) || !sized || density <= sprite.textureDensity * REGROW))
         return sprite.texture.get();
+    // A screenshot's redraw shows what the frame showed while the larger texture is on its way.
+    if (sprite.texture && sprite.growDensity > 0 && !frame) return sprite.texture.get();
+    if (sprite.texture && frame && growLater(sprite, density, *frame)) return sprite.texture.get();
     if (!takePrepared(sprite, renderer, density) && !rasterise(sprite, renderer, density)) {
         sprite.unreadable = true;
         if (!sprite.damaged) Log::error("sprite " + sprite.name + ": cannot draw " + sprite.file + ": " + IMG_GetError());
@@ -159,6 +311,39 @@ SDL_Texture* SpriteRaster::texture(Sprite& sprite, SDL_Renderer* renderer, float
     sprite.drawnDensity = sprite.texture ? sprite.textureDensity : 0;
     return sprite.texture.get();
 }
+
+// Asks a worker for the picture at `density` unless it is on its way already; false when the draw
+// should rasterise it itself (pixels prepared ahead are dense enough: they are uploaded at once).
+bool SpriteRaster::growLater(Sprite& sprite, float density, long long frame) {
+    if (sprite.growDensity > 0 && density <= sprite.growDensity * REGROW) return true;
+    {
+        std::lock_guard<std::mutex> lock(preparedMutex);
+        if (sprite.prepared && density <= sprite.preparedDensity * REGROW) return false;
+    }
+    std::shared_ptr<Sprite> self = sprite.weak_from_this().lock();
+    if (!self) return false;
+    grower().ask(self, density);
+    if (sprite.growDensity == 0) sprite.growFrame = frame;
+    sprite.growDensity = std::max(sprite.growDensity, density);
+    return true;
+}
+
+// Uploads what the workers made for the picture (waiting for them), or rasterises it here when
+// they could not.
+void SpriteRaster::takeGrown(Sprite& sprite, SDL_Renderer* renderer) {
+    const float density = sprite.growDensity;
+    sprite.growDensity = 0;
+    std::shared_ptr<Sprite> keep = sprite.weak_from_this().lock();
+    grower().finish(sprite);
+    if (!takePrepared(sprite, renderer, density) && !rasterise(sprite, renderer, density)) {
+        sprite.unreadable = true;
+        if (!sprite.damaged) Log::error("sprite " + sprite.name + ": cannot draw " + sprite.file + ": " + IMG_GetError());
+    }
+    std::lock_guard<std::mutex> lock(preparedMutex);
+    sprite.drawnDensity = sprite.texture ? sprite.textureDensity : 0;
+}
+
+size_t SpriteRaster::growing() { return grower().growing(); }
 
 // Whether every pixel of the picture is fully opaque; read once per rasterisation.
 bool SpriteRaster::isOpaque(SDL_Surface* surface) {
@@ -373,7 +558,8 @@ void SpriteRaster::workerDone() {
 bool SpriteRaster::wanted(const Sprite& sprite, float density) {
     if (sprite.unreadable) return false;
     if (!sprite.texture) return true;
-    return isVector(sprite) && sprite.width > 0 && sprite.height > 0 && density > sprite.textureDensity * REGROW;
+    return isVector(sprite) && sprite.width > 0 && sprite.height > 0 &&
+           density > std::max(sprite.textureDensity, sprite.growDensity) * REGROW;
 }
 
 size_t SpriteRaster::dropUnusedPrepared(int keepTicks) {

@@ -16,6 +16,13 @@ struct Sprite;
 // size (never an upscaled bitmap); the largest size asked for is kept and the picture is drawn
 // again only when a draw needs noticeably more pixels. PNG is loaded once at its own size.
 //
+// A picture that outgrows its texture during a frame of the frame loop (a toy growing, a spark
+// swelling) goes on drawing the texture it has, scaled up, for GROW_FRAMES frames while a worker
+// rasterises it at the size asked for; the first draw after them takes the new texture, waiting
+// for the worker if it has not finished (so a run on the fixed clock swaps at the same frame every
+// time), and every draw of one frame uses the same texture. A screenshot's redraw, or a draw
+// outside a frame, draws what the frame showed, and rasterises at once what it needs larger still.
+//
 // A picture may also be rasterised ahead, on any thread (prepare): the first draw that needs no
 // more pixels than that then only uploads it. Pixels prepared and not drawn within a while are
 // let go (dropUnusedPrepared), so a scene's unused pictures do not stay in memory.
@@ -23,6 +30,10 @@ class SpriteRaster {
 public:
     // How much larger than the kept texture a draw may be before the picture is rasterised again.
     static constexpr float REGROW = 1.25f;
+
+    // How many frames a picture that outgrew its texture is drawn from it while the larger one is
+    // made.
+    static constexpr int GROW_FRAMES = 2;
 
     // The texture for drawing `sprite` about pixelWidth x pixelHeight pixels; null when the file
     // cannot be read (logged once per sprite).
@@ -59,12 +70,16 @@ public:
     static size_t dropUnusedPrepared(int keepTicks);
     // Prepared pictures waiting for their first draw, over every sprite.
     static size_t preparedCount();
+    // Pictures drawn from a smaller texture while a worker makes their larger one.
+    static size_t growing();
 
 private:
     static bool isVector(const Sprite& sprite);
     static bool rasterise(Sprite& sprite, SDL_Renderer* renderer, float density);
     static bool upload(Sprite& sprite, SDL_Renderer* renderer, SDL_Surface* surface, bool opaque);
     static bool takePrepared(Sprite& sprite, SDL_Renderer* renderer, float density);
+    static bool growLater(Sprite& sprite, float density, long long frame);
+    static void takeGrown(Sprite& sprite, SDL_Renderer* renderer);
     static bool isOpaque(SDL_Surface* surface);
     static void keepPrepared(const std::shared_ptr<Sprite>& sprite, std::shared_ptr<SDL_Surface> surface, float made,
                              bool opaque);

@@ -240,26 +240,67 @@ TEST_F(RenderSoftwareTest, SvgIsRasterisedAtTheSizeDrawnAndAgainOnlyWhenItGrowsM
     auto& spr = *r->sprite;
     EXPECT_EQ(spr.width, 100);
     EXPECT_EQ(spr.rasterCount, 0);
+    // What the frame that changed the scale draws from, and the texture once the frames a
+    // larger one takes have passed.
     struct Step {
         float scale;
-        int side, rasterised;
+        int drawnFrom, side, rasterised;
     };
     const Step steps[] = {
-        {1.0f, 50, 1},   // 100 design pixels at 50 pixels per unit
-        {1.2f, 50, 1},   // 60 pixels needed: within a quarter of what is kept
-        {2.0f, 100, 2},  // grown by more: drawn again, crisp
-        {0.5f, 100, 2},  // smaller uses the kept texture
-        {2.4f, 100, 2},  // 120 needed, still within a quarter of 100
-        {2.6f, 130, 3},  // 130 needed: drawn again at exactly that
+        {1.0f, 50, 50, 1},    // 100 design pixels at 50 pixels per unit: the first draw makes it at once
+        {1.2f, 50, 50, 1},    // 60 pixels needed: within a quarter of what is kept
+        {2.0f, 50, 100, 2},   // grown by more: the old one scaled up until the crisp one is made
+        {0.5f, 100, 100, 2},  // smaller uses the kept texture
+        {2.4f, 100, 100, 2},  // 120 needed, still within a quarter of 100
+        {2.6f, 100, 130, 3},  // 130 needed: made again at exactly that
     };
     for (auto& st : steps) {
+        SCOPED_TRACE(st.scale);
         r->transform()->setLocalScale({st.scale, st.scale, 1});
         tw.frames(1);
-        SCOPED_TRACE(st.scale);
+        EXPECT_EQ(spr.textureWidth, st.drawnFrom);
+        tw.frames(SpriteRaster::GROW_FRAMES - 1);
+        EXPECT_EQ(spr.textureWidth, st.drawnFrom) << "swapped before its frame";
+        tw.frames(1);
         EXPECT_EQ(spr.textureWidth, st.side);
         EXPECT_EQ(spr.textureHeight, st.side);
         EXPECT_EQ(spr.rasterCount, st.rasterised);
     }
+    EXPECT_EQ(SpriteRaster::growing(), 0u);
+}
+
+// One picture drawn at two sizes in a frame as it grows: every draw of the frame uses one texture
+// (so the frame is painted in part, not whole), and the larger size is the one made. A screenshot's
+// redraw meanwhile shows what the frame showed, unless it needs the picture larger still.
+TEST_F(RenderSoftwareTest, AGrowingPictureKeepsOneTextureAFrameAndScreenshotsShowTheFrame) {
+    auto* a = sprite("red", {-1, 0});
+    auto* b = sprite("red", {1, 0});
+    auto& spr = *a->sprite;
+    a->transform()->setLocalScale({0.5f, 0.5f, 1});
+    b->transform()->setLocalScale({0.5f, 0.5f, 1});
+    tw.frames(2);
+    ASSERT_EQ(spr.textureWidth, 25);
+    a->transform()->setLocalScale({1.0f, 1.0f, 1});
+    b->transform()->setLocalScale({1.6f, 1.6f, 1});
+    tw.frames(1);
+    EXPECT_EQ(spr.textureWidth, 25);
+    EXPECT_FALSE(tw.world().paintedRegion().all) << "no draw of the frame lost its texture to a later one";
+    EXPECT_EQ(SpriteRaster::growing(), 1u);
+    tw.world().redraw();
+    EXPECT_EQ(spr.textureWidth, 25) << "the redraw shows the frame as it was";
+    tw.frames(SpriteRaster::GROW_FRAMES);
+    EXPECT_EQ(spr.textureWidth, 80);
+    EXPECT_EQ(spr.rasterCount, 2) << "one texture made for the growth, at the larger size";
+
+    b->transform()->setLocalScale({2.2f, 2.2f, 1});
+    tw.frames(1);
+    EXPECT_EQ(spr.textureWidth, 80);
+    b->transform()->setLocalScale({3.0f, 3.0f, 1});
+    tw.world().redraw();
+    EXPECT_EQ(spr.textureWidth, 150) << "a redraw needing more than is on its way makes it at once";
+    EXPECT_EQ(SpriteRaster::growing(), 0u);
+    tw.frames(SpriteRaster::GROW_FRAMES + 1);
+    EXPECT_EQ(spr.textureWidth, 150) << "what the worker made is not taken over a denser texture";
 }
 
 TEST_F(RenderSoftwareTest, PicturesRasterisedAheadOnAnotherThreadAreOnlyUploadedWhenDenseEnough) {
