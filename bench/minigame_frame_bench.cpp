@@ -23,11 +23,14 @@ constexpr int WARM_FRAMES = 10;  // the first drawn frames rasterise the art
 
 // The CPU time this thread has used, in milliseconds: unlike the clock on the wall, it does not
 // count the time others' work on a busy machine took the core away.
-double threadCpuMs() {
+double cpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+// Every thread's: pictures made larger on workers while the frame goes on count here.
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 std::unique_ptr<bench::Game> reach(const Moment& m) {
     auto game = std::make_unique<bench::Game>(false);
@@ -42,14 +45,15 @@ void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
     // What the painting did: the screen area repainted, the pixels of turned and scaled pictures
     // looked at, the pixels copied or filled, and textures made during the busy frames (none is
     // wanted: the art is rasterised before).
-    double area = 0, turned = 0, copied = 0, made = 0, pictures = 0, cpu = 0, worstCpu = 0;
+    double area = 0, turned = 0, copied = 0, made = 0, pictures = 0, cpu = 0, worstCpu = 0, process = 0;
     bench::measureWindow(state, m.windowFrames, [&] { return reach(m); }, [&](bench::Game& game) {
         if (fullRedraw) game.engine.world().invalidate();
         eng::SoftCanvas::resetCounters();
         uint64_t madeBefore = eng::SpriteRaster::texturesMade();
-        double cpuBefore = threadCpuMs();
+        double cpuBefore = threadCpuMs(), processBefore = processCpuMs();
         bench::FrameCost c = game.frame();
         double frameCpu = threadCpuMs() - cpuBefore;
+        process += processCpuMs() - processBefore;
         cpu += frameCpu;
         worstCpu = std::max(worstCpu, frameCpu);
         area += static_cast<double>(game.engine.world().paintedRegion().area());
@@ -75,6 +79,7 @@ void runMoment(benchmark::State& state, const Moment& m, bool fullRedraw) {
     state.counters["worst_paint_ms"] = worstPaint;
     state.counters["cpu_ms"] = cpu / n;
     state.counters["worst_cpu_ms"] = worstCpu;
+    state.counters["process_cpu_ms"] = process / n;
     state.counters["painted_kpx"] = area / n / 1000;
     state.counters["turned_kpx"] = turned / n / 1000;
     state.counters["copied_kpx"] = copied / n / 1000;
