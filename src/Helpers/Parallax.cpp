@@ -98,8 +98,9 @@ void Parallax::start() {
             if (!copy) continue;
             copy->setName(gameObject()->name() + " " + std::to_string(i));
             copy->transform()->setEulerAngles(angles);
-            // The copies are plain tiles: their own parallax never runs.
-            if (auto* p = copy->getComponent<Parallax>()) {
+            // The copies are plain tiles: no parallax of theirs ever runs (an object given two
+            // would otherwise have each copy make copies of its own, frame after frame).
+            for (auto* p : copy->getComponents<Parallax>()) {
                 p->setEnabled(false);
                 world()->destroy(p);
             }

@@ -304,6 +304,22 @@ TEST(Parallax, AChainOfCopiesFillsTheScreenAndEachRejoinsBehindTheNext) {
     EXPECT_LE(xs.back(), 7 + 4);
 }
 
+TEST(Parallax, AnObjectWithTwoParallaxesMakesOneChainAndTheCopiesMakeNone) {
+    // Found by the fuzzer: the copies kept the second parallax, which copied them again each frame
+    // until memory ran out.
+    MotionWorld mw;
+    GameObject* o = cloud(mw, Helpers::Parallax::ParallaxType::complete);
+    o->setActive(false);
+    o->addComponent<Helpers::Parallax>()->parallaxType = Helpers::Parallax::ParallaxType::complete;
+    o->setActive(true);
+    mw.tw.frames(1);
+    size_t after = mw.tw.world().objectCount();
+    mw.tw.frames(3);  // more would multiply the copies beyond any memory
+    EXPECT_EQ(mw.tw.world().objectCount(), after);
+    for (auto* p : o->getComponents<Helpers::Parallax>())
+        for (auto& tile : p->chain()) EXPECT_TRUE(tile->getComponents<Helpers::Parallax>().empty());
+}
+
 TEST(Parallax, SimpleWithoutRestartCrossesOnceAndStopsAtTheOrigin) {
     MotionWorld mw;
     GameObject* o = cloud(mw, Helpers::Parallax::ParallaxType::simple, false);
