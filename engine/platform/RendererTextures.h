@@ -34,6 +34,17 @@ public:
     // Whether the texture was made premultiplied by fromSurface.
     static bool premultiplied(SDL_Texture* texture);
 
+    // What a turned or scaled pixel finds in the 2 x 2 texels it weighs, for every block of them:
+    // the block whose top-left texel is (i, j) is `map[(j + 1) * w + i + 1]`, for i in -1 .. tw - 1
+    // and j in -1 .. th - 1 (texels beyond the texture are clear): CLEAR when all four texels are
+    // clear, MIXED when they differ, else 1 + the index in `colours` of their one colour. Flat art
+    // has few colours; past the first 254 a block of one colour counts as mixed.
+    struct TexelBlocks {
+        static constexpr uint8_t CLEAR = 0, MIXED = 255;
+        int w = 0, h = 0;
+        std::vector<uint8_t> map;
+        std::vector<uint32_t> colours;
+    };
     // Where a premultiplied texture holds anything: for each row (and each column), the first and
     // last texel that is not wholly clear; first > last where the line is clear. Found once when
     // the texture is made, so painting can pass over the clear margins of balloons and flags.
@@ -52,6 +63,9 @@ public:
         std::vector<uint8_t> opaqueTiles;
         // Whether every texel of the rectangle (in texels, within the texture) is opaque.
         bool opaqueOver(int x, int y, int w, int h) const;
+        // What the turned and scaled painting keeps of the texture (render/SoftCanvas), made on the
+        // texture's first such draw; null until then.
+        mutable std::shared_ptr<const TexelBlocks> blocks;
     };
     // Null for a texture not made premultiplied by fromSurface for this renderer.
     static const Coverage* coverageOf(SDL_Renderer* renderer, SDL_Texture* texture);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -215,8 +217,62 @@ void narrowToCoverage(int64_t alongStart, int64_t alongStep, int64_t acrossStart
     from = newFrom;
 }
 
+using TexelBlocks = RendererTextures::TexelBlocks;
+
+// A texture bigger than this is turned without its blocks (it is rarely turned whole, and its
+// blocks would cost a frame to make).
+constexpr int64_t MAX_BLOCK_TEXELS = 512 * 512;
+
+// Every 2 x 2 block of the texture's texels (see TexelBlocks).
+std::shared_ptr<const TexelBlocks> blocksOf(const uint32_t* src, int srcPitch, int tw, int th) {
+    auto blocks = std::make_shared<TexelBlocks>();
+    blocks->w = tw + 1;
+    blocks->h = th + 1;
+    blocks->map.resize(static_cast<size_t>(blocks->w) * static_cast<size_t>(blocks->h));
+    std::unordered_map<uint32_t, uint8_t> known;
+    uint32_t lastColour = 0;
+    uint8_t lastIndex = TexelBlocks::MIXED;
+    uint8_t* at = blocks->map.data();
+    for (int j = -1; j < th; ++j) {
+        const uint32_t* top = j >= 0 ? src + static_cast<ptrdiff_t>(j) * srcPitch : nullptr;
+        const uint32_t* bottom = j + 1 < th ? src + static_cast<ptrdiff_t>(j + 1) * srcPitch : nullptr;
+        auto texel = [&](const uint32_t* row, int i) { return row && i >= 0 && i < tw ? row[i] : 0u; };
+        for (int i = -1; i < tw; ++i, ++at) {
+            uint32_t p00 = texel(top, i), p10 = texel(top, i + 1), p01 = texel(bottom, i), p11 = texel(bottom, i + 1);
+            if ((p00 | p10 | p01 | p11) == 0) {
+                *at = TexelBlocks::CLEAR;
+            } else if (p00 != p10 || p00 != p01 || p00 != p11) {
+                *at = TexelBlocks::MIXED;
+            } else {
+                if (p00 != lastColour) {
+                    lastColour = p00;
+                    auto found = known.find(p00);
+                    if (found != known.end()) {
+                        lastIndex = found->second;
+                    } else if (blocks->colours.size() < TexelBlocks::MIXED - 1) {
+                        blocks->colours.push_back(p00);
+                        lastIndex = static_cast<uint8_t>(blocks->colours.size());
+                        known.emplace(p00, lastIndex);
+                    } else {
+                        lastIndex = TexelBlocks::MIXED;
+                    }
+                }
+                *at = lastIndex;
+            }
+        }
+    }
+    return blocks;
+}
+
 void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t* src, int srcPitch, int tw, int th,
                 const Affine2& toTexture, SDL_Color tint, const RendererTextures::Coverage* coverage) {
+    // Where a texture's blocks are known, a pixel looks up its block first: clear ones cost nothing,
+    // one colour ones are tinted once per draw, and only the rest read and weigh their texels.
+    const TexelBlocks* blocks = nullptr;
+    if (coverage && static_cast<int64_t>(tw) * th <= MAX_BLOCK_TEXELS) {
+        if (!coverage->blocks) coverage->blocks = blocksOf(src, srcPitch, tw, th);
+        blocks = coverage->blocks.get();
+    }
     SDL_Surface* screen = target.surface();
     auto* rows = static_cast<uint8_t*>(screen->pixels);
     Uint32 format = screen->format->format;
@@ -296,8 +352,37 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
     };
     // The last one-colour texel seen and what it becomes (nothing is clear: 0 stays 0).
     uint32_t flatIn = 0, flatOut = 0;
+    // The blocks' colours tinted, by index.
+    uint32_t palette[256];
+    const uint8_t* map = nullptr;
+    int64_t mapWidth = 0;
+    if (blocks) {
+        map = blocks->map.data();
+        mapWidth = blocks->w;
+        for (size_t k = 0; k < blocks->colours.size(); ++k) palette[k + 1] = tinted(blocks->colours[k]);
+    }
     for (int y = box.y1; y < box.y2; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * screen->pitch);
+        // One pixel from its four texels.
+        auto put = [&](int x, int64_t u, int64_t v, uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11) {
+            if ((p00 | p10 | p01 | p11) == 0) return;
+            uint32_t c;
+            if (p00 == p10 && p00 == p01 && p00 == p11) {
+                // One colour all round (where most of our flat art's pixels lie): the weights do not
+                // matter, and a run of the same colour is tinted once.
+                if (!shortcuts || p00 != flatIn) {
+                    flatIn = p00;
+                    flatOut = tinted(p00);
+                }
+                c = flatOut;
+            } else {
+                unsigned fx = static_cast<unsigned>((u >> 8) & 0xFF), fy = static_cast<unsigned>((v >> 8) & 0xFF);
+                c = tinted(weighed(p00, p10, p01, p11, fx, fy));
+            }
+            uint32_t alpha = c >> 24;
+            if (alpha == 255) out[x] = c;
+            else if (alpha != 0) out[x] = over(c, out[x]);
+        };
         // Texel coordinates of a pixel's centre, less half a texel: the four texels to weigh start
         // at the integer part. Counted from the row's pixel 0, so a pixel comes out the same
         // whatever part of the picture a clip lets through.
@@ -326,6 +411,34 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
             if (to < from) continue;
         }
         int first = static_cast<int>(from), last = static_cast<int>(to);
+        if (blocks) {
+            // Exactly the pixels that see the picture, each with its block.
+            auto sees = [&](int x) {
+                int64_t i = (u0 + x * du) >> 16, j = (v0 + x * dv) >> 16;
+                return i >= -1 && j >= -1 && i < tw && j < th;
+            };
+            while (first <= last && !sees(first)) ++first;
+            while (last >= first && !sees(last)) --last;
+            painted.turnedPixels += static_cast<uint64_t>(last - first + 1);
+            int64_t u = u0 + first * du, v = v0 + first * dv;
+            for (int x = first; x <= last; ++x, u += du, v += dv) {
+                const int64_t i = u >> 16, j = v >> 16;
+                const uint8_t k = map[(j + 1) * mapWidth + i + 1];
+                if (k == TexelBlocks::CLEAR) continue;
+                if (k != TexelBlocks::MIXED) {
+                    const uint32_t c = palette[k];
+                    const uint32_t alpha = c >> 24;
+                    if (alpha == 255) out[x] = c;
+                    else if (alpha != 0) out[x] = over(c, out[x]);
+                } else if (i >= 0 && j >= 0 && i < tw - 1 && j < th - 1) {
+                    const uint32_t* t = src + j * srcPitch + i;
+                    put(x, u, v, t[0], t[1], t[srcPitch], t[srcPitch + 1]);
+                } else {
+                    put(x, u, v, texel(i, j), texel(i + 1, j), texel(i, j + 1), texel(i + 1, j + 1));
+                }
+            }
+            continue;
+        }
         painted.turnedPixels += static_cast<uint64_t>(last - first + 1);
         // The pixels whose four texels all lie inside the picture, found without a check per pixel
         // (an estimate, made exact at its ends; any pixel left out of it is checked one by one).
@@ -354,26 +467,6 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
             lo = last + 1;
             hi = last;
         }
-        // One pixel from its four texels.
-        auto put = [&](int x, int64_t u, int64_t v, uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11) {
-            if ((p00 | p10 | p01 | p11) == 0) return;
-            uint32_t c;
-            if (p00 == p10 && p00 == p01 && p00 == p11) {
-                // One colour all round (where most of our flat art's pixels lie): the weights do not
-                // matter, and a run of the same colour is tinted once.
-                if (!shortcuts || p00 != flatIn) {
-                    flatIn = p00;
-                    flatOut = tinted(p00);
-                }
-                c = flatOut;
-            } else {
-                unsigned fx = static_cast<unsigned>((u >> 8) & 0xFF), fy = static_cast<unsigned>((v >> 8) & 0xFF);
-                c = tinted(weighed(p00, p10, p01, p11, fx, fy));
-            }
-            uint32_t alpha = c >> 24;
-            if (alpha == 255) out[x] = c;
-            else if (alpha != 0) out[x] = over(c, out[x]);
-        };
         auto checked = [&](int from, int to) {
             int64_t u = u0 + from * du, v = v0 + from * dv;
             for (int x = from; x <= to; ++x, u += du, v += dv) {

@@ -590,64 +590,69 @@ TEST_F(SoftCanvasCoverage, ShortcutsPaintExactlyWhatWeighingEveryPixelPaints) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
         if (!open(160, 120, format)) GTEST_SKIP() << "software painting is not built";
         // 41x29: a disc with a hole, a clear row and column through it, and lone texels at corners
-        // and ends of lines, some half see-through.
-        SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 41, 29, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(art, nullptr);
-        for (int y = 0; y < art->h; ++y)
-            for (int x = 0; x < art->w; ++x) {
-                int dx = x - 20, dy = y - 14, d = dx * dx + dy * dy;
-                bool disc = d < 150 && d > 12 && x != 25 && y != 9;
-                bool lone = (x == 0 && y == 0) || (x == 40 && y == 3) || (x == 2 && y == 28) || (x == 40 && y == 28) ||
-                            (x == 33 && y == 1) || (x == 6 && y == 20);
-                // Patches of 5 x 5 texels of one colour, every third one half see-through.
-                int px = x / 5, py = y / 5;
-                Uint32 alpha = (px + py) % 3 == 0 ? 0x80u : 0xFFu;
-                static_cast<Uint32*>(art->pixels)[y * art->pitch / 4 + x] =
-                    disc || lone ? (alpha << 24) | (static_cast<Uint32>(px * 30) << 16) | (static_cast<Uint32>(py * 40) << 8) | 0x40u
-                                 : 0u;
+        // and ends of lines, some half see-through, in patches of 5 x 5 texels of one colour; then
+        // the whole picture in patches of 2 x 2, each its own colour: more colours than the painting
+        // keeps apart.
+        for (int patch : {5, 2}) {
+            SCOPED_TRACE(testing::Message() << "patches of " << patch);
+            SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 41, 29, 32, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_NE(art, nullptr);
+            for (int y = 0; y < art->h; ++y)
+                for (int x = 0; x < art->w; ++x) {
+                    int dx = x - 20, dy = y - 14, d = dx * dx + dy * dy;
+                    bool disc = patch == 2 || (d < 150 && d > 12 && x != 25 && y != 9);
+                    bool lone = (x == 0 && y == 0) || (x == 40 && y == 3) || (x == 2 && y == 28) || (x == 40 && y == 28) ||
+                                (x == 33 && y == 1) || (x == 6 && y == 20);
+                    // Every third patch half see-through.
+                    int px = x / patch, py = y / patch;
+                    Uint32 alpha = (px + py) % 3 == 0 ? 0x80u : 0xFFu;
+                    Uint32 red = static_cast<Uint32>(px * (patch == 5 ? 30 : 12)), green = static_cast<Uint32>(py * (patch == 5 ? 40 : 17));
+                    static_cast<Uint32*>(art->pixels)[y * art->pitch / 4 + x] =
+                        disc || lone ? (alpha << 24) | (red << 16) | (green << 8) | 0x40u : 0u;
+                }
+            SDL_Texture* texture = RendererTextures::fromSurface(r, art);
+            ASSERT_NE(texture, nullptr);
+            auto paint = [&](bool shortcuts, const Affine2& m, SDL_Color tint) {
+                for (int y = 0; y < screen->h; ++y)
+                    for (int x = 0; x < screen->w; ++x)
+                        static_cast<Uint32*>(screen->pixels)[y * screen->pitch / 4 + x] =
+                            0xFF000000u | static_cast<Uint32>((x * 37 + y * 11) & 0xFF) << 8 | static_cast<Uint32>(y & 0xFF);
+                SoftCanvas::setShortcuts(shortcuts);
+                SoftCanvas::drawTexture(r, texture, m, tint);
+                SoftCanvas::setShortcuts(true);
+                return std::vector<Uint32>(static_cast<Uint32*>(screen->pixels),
+                                           static_cast<Uint32*>(screen->pixels) + screen->h * screen->pitch / 4);
+            };
+            struct Case {
+                float degrees, sx, sy, x, y;
+                SDL_Color tint;
+            };
+            const SDL_Color white{255, 255, 255, 255}, orange{255, 128, 0, 200};
+            const Case cases[] = {
+                {0.3f, 1, 1, 80.25f, 60.5f, white},    {-4, 1.02f, 1, 80.7f, 60.1f, white}, {12, 0.55f, 0.55f, 79.5f, 58, white},
+                {30, 2.6f, 2.6f, 81.3f, 60.9f, orange}, {45, 1, 1, 80.5f, 60.5f, white},    {-45, 1.7f, 0.8f, 60, 70, white},
+                {63, 1, -1, 80.1f, 59.4f, orange},      {90, 1.01f, 1, 80, 60, white},      {90, 1, 1, 80.5f, 60.5f, white},
+                {117, 3.1f, 3.1f, 82, 57, white},       {180, -1.3f, 1, 80, 60, white},     {200, 0.4f, 0.4f, 20, 20, orange},
+                {271, 1.2f, 1.9f, 150, 110, white},     {-88, 1, 1, 5, 60, white},          {0, 1.5f, 1.5f, 80, 60, white},
+                {0, 1, 3, 80.5f, 60, white},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.degrees << " degrees, scale " << c.sx << " x " << c.sy << " at " << c.x
+                                                << ", " << c.y);
+                Affine2 m = Affine2::translation({c.x, c.y}) * Affine2::rotation(c.degrees) * Affine2::scaling({c.sx, c.sy}) *
+                            Affine2::translation({-20.5f, -14.5f});
+                std::vector<Uint32> every = paint(false, m, c.tint), quick = paint(true, m, c.tint);
+                size_t differ = 0, painted = 0;
+                for (size_t i = 0; i < every.size(); ++i) {
+                    differ += every[i] != quick[i];
+                    painted += every[i] != (0xFF000000u | static_cast<Uint32>(((i % 160) * 37 + (i / 160) * 11) & 0xFF) << 8 |
+                                            static_cast<Uint32>((i / 160) & 0xFF));
+                }
+                EXPECT_EQ(differ, 0u);
+                EXPECT_GT(painted, 20u) << "the picture is on the screen";
             }
-        SDL_Texture* texture = RendererTextures::fromSurface(r, art);
-        ASSERT_NE(texture, nullptr);
-        auto paint = [&](bool shortcuts, const Affine2& m, SDL_Color tint) {
-            for (int y = 0; y < screen->h; ++y)
-                for (int x = 0; x < screen->w; ++x)
-                    static_cast<Uint32*>(screen->pixels)[y * screen->pitch / 4 + x] =
-                        0xFF000000u | static_cast<Uint32>((x * 37 + y * 11) & 0xFF) << 8 | static_cast<Uint32>(y & 0xFF);
-            SoftCanvas::setShortcuts(shortcuts);
-            SoftCanvas::drawTexture(r, texture, m, tint);
-            SoftCanvas::setShortcuts(true);
-            return std::vector<Uint32>(static_cast<Uint32*>(screen->pixels),
-                                       static_cast<Uint32*>(screen->pixels) + screen->h * screen->pitch / 4);
-        };
-        struct Case {
-            float degrees, sx, sy, x, y;
-            SDL_Color tint;
-        };
-        const SDL_Color white{255, 255, 255, 255}, orange{255, 128, 0, 200};
-        const Case cases[] = {
-            {0.3f, 1, 1, 80.25f, 60.5f, white},    {-4, 1.02f, 1, 80.7f, 60.1f, white}, {12, 0.55f, 0.55f, 79.5f, 58, white},
-            {30, 2.6f, 2.6f, 81.3f, 60.9f, orange}, {45, 1, 1, 80.5f, 60.5f, white},    {-45, 1.7f, 0.8f, 60, 70, white},
-            {63, 1, -1, 80.1f, 59.4f, orange},      {90, 1.01f, 1, 80, 60, white},      {90, 1, 1, 80.5f, 60.5f, white},
-            {117, 3.1f, 3.1f, 82, 57, white},       {180, -1.3f, 1, 80, 60, white},     {200, 0.4f, 0.4f, 20, 20, orange},
-            {271, 1.2f, 1.9f, 150, 110, white},     {-88, 1, 1, 5, 60, white},          {0, 1.5f, 1.5f, 80, 60, white},
-            {0, 1, 3, 80.5f, 60, white},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.degrees << " degrees, scale " << c.sx << " x " << c.sy << " at " << c.x
-                                            << ", " << c.y);
-            Affine2 m = Affine2::translation({c.x, c.y}) * Affine2::rotation(c.degrees) * Affine2::scaling({c.sx, c.sy}) *
-                        Affine2::translation({-20.5f, -14.5f});
-            std::vector<Uint32> every = paint(false, m, c.tint), quick = paint(true, m, c.tint);
-            size_t differ = 0, painted = 0;
-            for (size_t i = 0; i < every.size(); ++i) {
-                differ += every[i] != quick[i];
-                painted += every[i] != (0xFF000000u | static_cast<Uint32>(((i % 160) * 37 + (i / 160) * 11) & 0xFF) << 8 |
-                                        static_cast<Uint32>((i / 160) & 0xFF));
-            }
-            EXPECT_EQ(differ, 0u);
-            EXPECT_GT(painted, 20u) << "the picture is on the screen";
+            SDL_FreeSurface(art);
         }
-        SDL_FreeSurface(art);
     }
 }
 
