@@ -363,10 +363,20 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
     }
     for (int y = box.y1; y < box.y2; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<ptrdiff_t>(y) * screen->pitch);
+        // A colour laid over pixel x.
+        auto lay = [&](int x, uint32_t c) {
+            uint32_t alpha = c >> 24;
+            if (alpha == 255) out[x] = c;
+            else if (alpha != 0) out[x] = over(c, out[x]);
+        };
+        // One pixel from its four texels, weighed (four of one colour weigh to that colour).
+        auto weigh = [&](int x, int64_t u, int64_t v, uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11) {
+            unsigned fx = static_cast<unsigned>((u >> 8) & 0xFF), fy = static_cast<unsigned>((v >> 8) & 0xFF);
+            lay(x, tinted(weighed(p00, p10, p01, p11, fx, fy)));
+        };
         // One pixel from its four texels.
         auto put = [&](int x, int64_t u, int64_t v, uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11) {
             if ((p00 | p10 | p01 | p11) == 0) return;
-            uint32_t c;
             if (p00 == p10 && p00 == p01 && p00 == p11) {
                 // One colour all round (where most of our flat art's pixels lie): the weights do not
                 // matter, and a run of the same colour is tinted once.
@@ -374,14 +384,10 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
                     flatIn = p00;
                     flatOut = tinted(p00);
                 }
-                c = flatOut;
+                lay(x, flatOut);
             } else {
-                unsigned fx = static_cast<unsigned>((u >> 8) & 0xFF), fy = static_cast<unsigned>((v >> 8) & 0xFF);
-                c = tinted(weighed(p00, p10, p01, p11, fx, fy));
+                weigh(x, u, v, p00, p10, p01, p11);
             }
-            uint32_t alpha = c >> 24;
-            if (alpha == 255) out[x] = c;
-            else if (alpha != 0) out[x] = over(c, out[x]);
         };
         // Texel coordinates of a pixel's centre, less half a texel: the four texels to weigh start
         // at the integer part. Counted from the row's pixel 0, so a pixel comes out the same
@@ -426,15 +432,12 @@ void affineOver(const Target& target, const pixman_box32_t& box, const uint32_t*
                 const uint8_t k = map[(j + 1) * mapWidth + i + 1];
                 if (k == TexelBlocks::CLEAR) continue;
                 if (k != TexelBlocks::MIXED) {
-                    const uint32_t c = palette[k];
-                    const uint32_t alpha = c >> 24;
-                    if (alpha == 255) out[x] = c;
-                    else if (alpha != 0) out[x] = over(c, out[x]);
+                    lay(x, palette[k]);
                 } else if (i >= 0 && j >= 0 && i < tw - 1 && j < th - 1) {
                     const uint32_t* t = src + j * srcPitch + i;
-                    put(x, u, v, t[0], t[1], t[srcPitch], t[srcPitch + 1]);
+                    weigh(x, u, v, t[0], t[1], t[srcPitch], t[srcPitch + 1]);
                 } else {
-                    put(x, u, v, texel(i, j), texel(i + 1, j), texel(i, j + 1), texel(i + 1, j + 1));
+                    weigh(x, u, v, texel(i, j), texel(i + 1, j), texel(i, j + 1), texel(i + 1, j + 1));
                 }
             }
             continue;
