@@ -116,9 +116,13 @@ void CameraRenderContext::paintSoft(SDL_Texture* texture, Vec2 at, Vec2 pivot, f
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return;
     Affine2 toScreen;
-    if (degrees == 0 && flip == SDL_FLIP_NONE && atDrawnSize(tw, th, w, h)) {
+    if (degrees == 0 && atDrawnSize(tw, th, w, h)) {
+        // At its own size, mirrored or not, a picture goes on pixel for pixel: a mirrored copy of
+        // the backdrop at the screen's edge is as crisp as the backdrop, and costs its strip.
         SDL_Rect dst = pixelForPixel(at, pivot, tw, th);
         toScreen = Affine2::translation({static_cast<float>(dst.x), static_cast<float>(dst.y)});
+        if (flip & SDL_FLIP_HORIZONTAL) toScreen = toScreen * Affine2{-1, 0, 0, 1, static_cast<float>(tw), 0};
+        if (flip & SDL_FLIP_VERTICAL) toScreen = toScreen * Affine2{1, 0, 0, -1, 0, static_cast<float>(th)};
     } else {
         Affine2 local = Affine2::scaling({w / static_cast<float>(tw), h / static_cast<float>(th)});
         if (flip & SDL_FLIP_HORIZONTAL) local = Affine2{-1, 0, 0, 1, w, 0} * local;
@@ -255,6 +259,19 @@ CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Ve
         if (cover->right <= cover->left || cover->bottom <= cover->top) return f;  // wholly clear: it puts nothing on the screen
         u0 = cover->left, v0 = cover->top, u1 = cover->right, v1 = cover->bottom;
     }
+    // A mirrored picture is mirrored within its drawn rectangle.
+    auto mirrorTexels = [&] {
+        if (flip & SDL_FLIP_HORIZONTAL) {
+            int left = tw - u1;
+            u1 = tw - u0;
+            u0 = left;
+        }
+        if (flip & SDL_FLIP_VERTICAL) {
+            int top = th - v1;
+            v1 = th - v0;
+            v0 = top;
+        }
+    };
     if (degrees == 0 && flip == SDL_FLIP_NONE) {
         if (atDrawnSize(tw, th, w, h)) {
             SDL_Rect dst = pixelForPixel(at, pivot, tw, th);
@@ -266,20 +283,16 @@ CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Ve
         // SDL's scaled copy samples from where a clip cuts it; our own software painting samples
         // every pixel from the same map, cut or not.
         f.whole = !SoftCanvas::paints(renderer_);
+    } else if (degrees == 0 && atDrawnSize(tw, th, w, h) && SoftCanvas::paints(renderer_)) {
+        // Mirrored at its own size, the software painting copies it pixel for pixel (paintSoft).
+        SDL_Rect dst = pixelForPixel(at, pivot, tw, th);
+        mirrorTexels();
+        f.box = PixelRect{dst.x + u0, dst.y + v0, u1 - u0, v1 - v0}.intersect(viewport);
+        return f;
     }
     // A screen pixel weighs the texels around its centre: a texel more on each side.
     u0 = std::max(u0 - 1, 0), v0 = std::max(v0 - 1, 0), u1 = std::min(u1 + 1, tw), v1 = std::min(v1 + 1, th);
-    // A mirrored picture is mirrored within its drawn rectangle.
-    if (flip & SDL_FLIP_HORIZONTAL) {
-        int left = tw - u1;
-        u1 = tw - u0;
-        u0 = left;
-    }
-    if (flip & SDL_FLIP_VERTICAL) {
-        int top = th - v1;
-        v1 = th - v0;
-        v0 = top;
-    }
+    mirrorTexels();
     float sx = tw > 0 ? w / static_cast<float>(tw) : 0, sy = th > 0 ? h / static_cast<float>(th) : 0;
     // Turned clockwise on the screen by -degrees about the pivot, as SDL turns it.
     float a = -degrees * DEG2RAD, c = std::cos(a), s = std::sin(a);
