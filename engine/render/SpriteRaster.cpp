@@ -303,13 +303,18 @@ SDL_Texture* SpriteRaster::texture(Sprite& sprite, SDL_Renderer* renderer, float
     // A screenshot's redraw shows what the frame showed while the larger texture is on its way.
     if (sprite.texture && sprite.growDensity > 0 && !frame) return sprite.texture.get();
     if (sprite.texture && frame && growLater(sprite, density, *frame)) return sprite.texture.get();
+    make(sprite, renderer, density);
+    return sprite.texture.get();
+}
+
+// Makes the picture's texture at `density` from pixels prepared ahead, or rasterises it here.
+void SpriteRaster::make(Sprite& sprite, SDL_Renderer* renderer, float density) {
     if (!takePrepared(sprite, renderer, density) && !rasterise(sprite, renderer, density)) {
         sprite.unreadable = true;
         if (!sprite.damaged) Log::error("sprite " + sprite.name + ": cannot draw " + sprite.file + ": " + IMG_GetError());
     }
     std::lock_guard<std::mutex> lock(preparedMutex);
     sprite.drawnDensity = sprite.texture ? sprite.textureDensity : 0;
-    return sprite.texture.get();
 }
 
 // Asks a worker for the picture at `density` unless it is on its way already; false when the draw
@@ -335,12 +340,7 @@ void SpriteRaster::takeGrown(Sprite& sprite, SDL_Renderer* renderer) {
     sprite.growDensity = 0;
     std::shared_ptr<Sprite> keep = sprite.weak_from_this().lock();
     grower().finish(sprite);
-    if (!takePrepared(sprite, renderer, density) && !rasterise(sprite, renderer, density)) {
-        sprite.unreadable = true;
-        if (!sprite.damaged) Log::error("sprite " + sprite.name + ": cannot draw " + sprite.file + ": " + IMG_GetError());
-    }
-    std::lock_guard<std::mutex> lock(preparedMutex);
-    sprite.drawnDensity = sprite.texture ? sprite.textureDensity : 0;
+    make(sprite, renderer, density);
 }
 
 size_t SpriteRaster::growing() { return grower().growing(); }

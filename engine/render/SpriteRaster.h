@@ -78,6 +78,7 @@ private:
     static bool rasterise(Sprite& sprite, SDL_Renderer* renderer, float density);
     static bool upload(Sprite& sprite, SDL_Renderer* renderer, SDL_Surface* surface, bool opaque);
     static bool takePrepared(Sprite& sprite, SDL_Renderer* renderer, float density);
+    static void make(Sprite& sprite, SDL_Renderer* renderer, float density);
     static bool growLater(Sprite& sprite, float density, long long frame);
     static void takeGrown(Sprite& sprite, SDL_Renderer* renderer);
     static bool isOpaque(SDL_Surface* surface);
