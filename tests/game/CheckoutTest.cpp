@@ -295,23 +295,28 @@ TEST_F(CheckoutTest, TheWalletAndThePaymentFollowTheScannedTotalWhateverIsKeyed)
     }
 }
 
-TEST_F(CheckoutTest, NoSecondWalletBillWhileOneJumpsAndAnUnpayableRestKeepsThePlayOpen) {
+TEST_F(CheckoutTest, ASecondWalletBillIsTakenWhileOneJumpsAndAnUnpayableRestKeepsThePlayOpen) {
     enter({1, 3});  // 25 + 5: a 20 and a 10
     scanAll(2);
     GameObject* twenty = market->wallet->child(3)->child(0);
     GameObject* ten = market->wallet->child(4)->child(0);
     const Vec3 tenHome = ten->transform()->position();
     press(twenty->transform()->position());
+    moveTo({0, 0, 0});
     release({0, 0, 0});
-    press(tenHome);  // during the jump the other bill stays where it is
+    EXPECT_EQ(market->getBillMoved(), nullptr);  // the twenty flies on its own
+    press(tenHome);  // during its jump the finger takes the ten
+    EXPECT_EQ(market->getBillMoved(), ten->getComponent<Bills>());
     moveTo({-3, 2, 0});
+    EXPECT_NEAR(ten->transform()->position().x, -3, 1e-4);
+    press(twenty->transform()->position());  // a flying bill is not caught again
     release({-3, 2, 0});
-    EXPECT_EQ(market->getBillMoved(), twenty->getComponent<Bills>());
-    EXPECT_NEAR(ten->transform()->position().x, tenHome.x, 1e-4);
     tw.seconds(0.55f);
-    EXPECT_EQ(display(), "$10");
+    EXPECT_EQ(display(), "$0");  // both paid
     EXPECT_EQ(market->getBillMoved(), nullptr);
-    EXPECT_FALSE(ten->destroyPending());
+    EXPECT_TRUE(market->fadeTransition->gameObject()->activeSelf());
+    tw.seconds(2.5f);
+    EXPECT_EQ(Game::game, 2);
 
     // A total of 12.5 (prices are the scene's data) gets a 10 and leaves 2.50 no bill can pay.
     game->goToMain();
@@ -561,4 +566,69 @@ TEST_F(CheckoutTest, TheBeltReachesBeyondTheLeftEdgeOnEveryScreen) {
         float left = eng::Camera::main()->screenToWorldPoint({0, 0, 0}).x;
         EXPECT_LT(belt->worldBounds()->x, left - 1.2f) << w << "x" << h;
     }
+}
+
+TEST_F(CheckoutTest, TheScanningHandComesBackEachTimeTheChildWaits) {
+    enter({0, 2});
+    tw.seconds(1.1f);  // the first article stands on the counter
+    GameObject* hand = market->handTuto.get();
+    // Forty idle seconds: the three showings of the arrival, then again and again.
+    int showings = 0, showingsAfterArrival = 0;
+    bool was = hand->activeSelf();
+    for (int f = 0; f < 40 * 60; ++f) {
+        tw.frames(1);
+        const bool is = hand->activeSelf();
+        if (is && !was) {
+            ++showings;
+            if (f > 11 * 60) ++showingsAfterArrival;  // the arrival's three end 9.6 s after it
+        }
+        was = is;
+    }
+    EXPECT_GE(showings, 3);
+    EXPECT_GE(showingsAfterArrival, 2);
+    // Any touch hides it; it waits seven seconds with no finger down, then comes again.
+    while (!hand->activeSelf()) tw.frames(1);
+    press({-7, 4, 0});
+    EXPECT_FALSE(hand->activeSelf());
+    tw.seconds(9.0f);
+    EXPECT_FALSE(hand->activeSelf());  // the finger is still down
+    release({-7, 4, 0});
+    tw.seconds(6.8f);
+    EXPECT_FALSE(hand->activeSelf());
+    tw.seconds(0.3f);
+    EXPECT_TRUE(hand->activeSelf());
+    // It shows the scanner's way onto the article.
+    const Vec3 to = item()->transform()->position();
+    float closest = 1e9f;
+    for (int i = 0; i < 140; ++i) {
+        tw.frames(1);
+        Vec3 p = hand->transform()->position();
+        closest = std::min(closest, std::hypot(p.x - to.x, p.y - to.y - 1.0f));
+    }
+    EXPECT_LT(closest, 0.2f);
+}
+
+TEST_F(CheckoutTest, ATouchedArticleWigglesAndCallsTheHandAndThePattedBagWobbles) {
+    enter({0});
+    tw.seconds(1.1f);
+    GameObject* article = item();
+    ASSERT_TRUE(scannable(article));
+    GameObject* hand = market->handTuto.get();
+    ASSERT_FALSE(hand->activeSelf());
+    press(article->transform()->position());
+    tw.frames(6);
+    EXPECT_TRUE(hand->activeSelf());  // at once, not after the arrival's three seconds
+    EXPECT_EQ(played("sounds/wiggle"), 1);
+    EXPECT_GT(std::fabs(article->child(0)->transform()->localEulerAngles().z), 1.0f);
+    release(article->transform()->position());
+    tw.seconds(1.0f);
+    EXPECT_NEAR(article->child(0)->transform()->localEulerAngles().z, 0, 1e-3f);
+    EXPECT_TRUE(scannable(article));  // it stays on the counter, waiting for the scanner
+    // The bag squashes and swells back with a rustle.
+    GameObject* bag = market->shoppingBag.get();
+    const Vec3 rest = bag->transform()->localScale();
+    press(bag->transform()->position() + Vec3{0, -1.4f, 0});
+    release(bag->transform()->position() + Vec3{0, -1.4f, 0});
+    EXPECT_EQ(played("sounds/bag_rustle"), 1);
+    EXPECT_GT(std::fabs(bag->transform()->localScale().y - rest.y), 0.01f);
 }

@@ -10,6 +10,7 @@
 #include "game/GameTestSetup.h"
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/SceneLoader.h"
@@ -303,18 +304,39 @@ TEST_F(RackTest, NoBalloonOrConfettiOfOnePlayIsLeftForTheNext) {
     EXPECT_FALSE(confetti->isEmitting());
 }
 
-TEST_F(RackTest, TheHandShowsTheWayAfterSevenSecondsEvenDuringALongDrag) {
+TEST_F(RackTest, TheHandWaitsSevenSecondsWithNoFingerDownAndNoPanelOpen) {
     tw.seconds(6.9f);
     EXPECT_FALSE(rack->handTuto->activeSelf());
     tw.seconds(0.2f);
     EXPECT_TRUE(rack->handTuto->activeSelf());
-    press(garmentAt(2)->transform()->position().xy());  // picking up restarts the wait
-    EXPECT_FALSE(rack->handTuto->activeSelf());
-    for (int i = 0; i < 7 * 60 + 5; ++i) moveTo({-2.0f + 0.001f * static_cast<float>(i % 2), 1});
-    EXPECT_TRUE(rack->handTuto->activeSelf());
     auto* carried = rack->handTuto->child(0)->getComponent<eng::SpriteRenderer>();
     ASSERT_NE(carried->sprite, nullptr);
     EXPECT_EQ(carried->sprite->name.rfind("sprites/clothes/clothe_", 0), 0u);
+    // A finger held anywhere, on a garment or on nothing, hides it and keeps it away.
+    for (bool onGarment : {true, false}) {
+        Vec2 at = onGarment ? garmentAt(2)->transform()->position().xy() : Vec2{7, 4};
+        press(at);
+        EXPECT_FALSE(rack->handTuto->activeSelf());
+        for (int i = 0; i < 12 * 60; ++i) moveTo({at.x + 0.001f * static_cast<float>(i % 2), at.y});
+        EXPECT_FALSE(rack->handTuto->activeSelf());
+        release(at);
+        tw.seconds(6.8f);
+        EXPECT_FALSE(rack->handTuto->activeSelf());
+        tw.seconds(0.3f);
+        EXPECT_TRUE(rack->handTuto->activeSelf());
+    }
+    // A panel over the game: no hand behind it, and the wait starts when it closes.
+    press({7, 4});
+    release({7, 4});
+    auto& input = eng::Input::of(tw.world());
+    input.beginModal();
+    tw.seconds(12.0f);
+    EXPECT_FALSE(rack->handTuto->activeSelf());
+    input.endModal();
+    tw.seconds(6.8f);
+    EXPECT_FALSE(rack->handTuto->activeSelf());
+    tw.seconds(0.3f);
+    EXPECT_TRUE(rack->handTuto->activeSelf());
 }
 
 TEST_F(RackTest, TheWobbleNeverEnlargesTheHeldGarment) {

@@ -356,6 +356,27 @@ def home():
     save('ui/home.svg', 160, 160, '\n'.join(out))
 
 
+def play_again():
+    """The table's "play again": a big green button, a white arrow going round a play triangle.
+    No word, so a child who cannot read knows it: round again, and play."""
+    c, r = 120, 66          # the arrow's circle
+    a0, a1 = math.radians(-60), math.radians(230)
+    x0, y0 = c + r * math.cos(a0), c + r * math.sin(a0)
+    x1, y1 = c + r * math.cos(a1), c + r * math.sin(a1)
+    arc = 'M%s %s A%d %d 0 1 1 %s %s' % (n(x0), n(y0), r, r, n(x1), n(y1))
+    # The arrow's head at the arc's end, pointing along it (clockwise on screen).
+    tx, ty = -math.sin(a1), math.cos(a1)
+    nx, ny = math.cos(a1), math.sin(a1)
+    head = [(x1 + tx * 30, y1 + ty * 30), (x1 + nx * 30 - tx * 8, y1 + ny * 30 - ty * 8),
+            (x1 - nx * 30 - tx * 8, y1 - ny * 30 - ty * 8)]
+    tri = rpoly([(104, 88), (154, 120), (104, 152)], 8)
+    out = [disc(120, 120, 110, GREEN),
+           stroke(arc, OUTLINE, 34), stroke(arc, WHITE, 22),
+           path(rpoly(head, 6), WHITE), stroke(rpoly(head, 6), OUTLINE, 4),
+           path(tri, WHITE), stroke(tri, OUTLINE, 4)]
+    save('ui/play_again.svg', 240, 240, '\n'.join(out))
+
+
 def icon():
     out = [path(rr_d(8, 8, 240, 240, 56), dk(YELLOW)), path(rr_d(8, 8, 232, 232, 54), YELLOW),
            el('circle', cx=64, cy=58, r=22, fill=WHITE, opacity=n(HL))]
@@ -378,4 +399,5 @@ def build():
     table()
     hand()
     home()
+    play_again()
     icon()

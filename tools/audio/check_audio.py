@@ -36,7 +36,7 @@ MODEL = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "resources", "M
 SFX = ["key_click", "scanner_beep", "drawer_open", "drawer_close", "conveyor_loop",
        "pick_up", "drop", "cart_deposit", "cheer", "balloon_pop", "card_swipe",
        "bill_take", "bill_deposit", "bill_drop", "garment_pop", "whoosh", "sparkle"] + \
-      [f"toy_{i}" for i in range(8)]
+      [f"toy_{i}" for i in range(8)] + ["wiggle", "bag_rustle", "cabinet_drawer"]
 SFX_LENGTH = {"cheer": (1.0, 1.7), "conveyor_loop": (2.0, 4.0)}
 MUSIC = ["default", "checkout"]
 MUSIC_LUFS = -18.0

@@ -60,6 +60,12 @@ Recipes (one function per sound below, named like the file):
   shelf_peep    a small light toy: two short high squeaks
   shelf_horn    the toy car's horn: two soft reedy tones, A5 then F5
   sun_chime     the window's sun: a soft bell C6 with a glockenspiel E7 above
+  wiggle        a poked toy's giggle: a rubbery spring on E5 swinging three
+                times up and down, fading, 0.5 s
+  bag_rustle    a paper bag patted: four crinkle grains (band-passed 1.5-6 kHz)
+                over a soft paper thump, with a little up-blip
+  cabinet_drawer a wooden drawer pulled a little and pushed back: short slide
+                out, a knock, short slide in, a softer knock
   pinwheel_whirr 1.486 s seamless soft whirr of the window's pinwheel: airy
                 band-passed noise (700-3200 Hz) fluttering as the blades pass
                 (12 Hz) over a faint 520 Hz hum; built like conveyor_loop, so
@@ -77,6 +83,8 @@ import audiolib  # noqa: E402
 SR = audiolib.SR
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "resources", "Model", "sounds")
+# Names after the folder make only those sounds (the others stay as they are).
+ONLY = sys.argv[2:]
 
 NOTE = {}
 for octave in range(2, 9):
@@ -586,6 +594,37 @@ MAX_SECONDS = 1.2
 LONGER = {"cheer": 1.6, "conveyor_loop": None, "pinwheel_whirr": None, "intro_jingle": 5.6}
 
 
+def wiggle():
+    dur = 0.5
+    t = t_axis(dur)
+    f = NOTE["E5"] * (1 + 0.22 * np.sin(2 * np.pi * 6 * t) * np.exp(-t / 0.3))
+    s = osc(f, dur, ((1, 1), (2, 0.18), (3, 0.05))) * env(dur, attack=0.008, decay=0.18, release=0.1)
+    return room(s, "wiggle", wet=0.1, tail=0.2)
+
+
+def bag_rustle():
+    parts = [(0.0, 0.5 * thump(0.14))]
+    for k, off in enumerate((0.0, 0.05, 0.11, 0.18)):
+        d = 0.07
+        g = bandpass_noise(d, 1500, 6000, f"bag{k}") * env(d, attack=0.005, decay=0.02, release=0.02)
+        parts.append((off, (0.45 - 0.07 * k) * g))
+    parts.append((0.12, 0.3 * blip(NOTE["E5"], NOTE["A5"], 0.12)))
+    return mix(0.36, *parts)
+
+
+def knock(f=180.0, dur=0.12):
+    t = t_axis(dur)
+    body = osc(f, dur, ((1, 1), (2.7, 0.3))) * np.exp(-t / 0.025)
+    click = bandpass_noise(dur, 800, 3000, f"knock{int(f)}") * np.exp(-t / 0.006)
+    return (body + 0.4 * click) * env(dur, attack=0.002, release=0.03)
+
+
+def cabinet_drawer():
+    s = mix(0.75, (0.0, 0.35 * slide(0.2, "cab_out")), (0.17, 0.8 * knock(200)),
+            (0.32, 0.3 * slide(0.18, "cab_in", rising=False)), (0.5, 0.6 * knock(150)))
+    return room(s, "cabinet", wet=0.12, tail=0.2)
+
+
 def shape_length(x, max_s):
     """Drop the inaudible end of a tail (below -60 dB of the peak), and if the
     sound is still longer than max_s let it die out over its last 150 ms."""
@@ -604,13 +643,16 @@ SOUNDS = ["key_click", "scanner_beep", "drawer_open", "drawer_close", "conveyor_
           "pick_up", "drop", "cart_deposit", "cheer", "balloon_pop", "card_swipe",
           "bill_take", "bill_deposit", "bill_drop", "garment_pop", "whoosh", "sparkle", "intro_jingle"] + \
          [f"toy_{i}" for i in range(8)] + ["shelf_squeak", "shelf_peep", "shelf_horn", "sun_chime",
-                                                  "pinwheel_whirr"]
+                                                  "pinwheel_whirr", "wiggle", "bag_rustle",
+                                                  "cabinet_drawer"]
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     rows = []
     for name in SOUNDS:
+        if ONLY and name not in ONLY:
+            continue
         try:
             x = globals()[name]()
             max_s = LONGER.get(name, MAX_SECONDS)

@@ -164,12 +164,13 @@ def scanner():
 
 
 def bag():
-    return obj("Bag", [], [
+    # A pat on the bag wobbles it with a rustle (the collider covers its body, in the bag's units).
+    return obj("Bag", [{"type": "BoxCollider2D", "size": [1.55, 1.4], "offset": [0, -0.83]}], [
         obj("Back", [sprite("checkout/bag", 9)], position=BAG_PICTURE, scale=BAG_PICTURE_SCALE),
         obj("Front", [sprite("checkout/bag_front", 11)], position=BAG_PICTURE, scale=BAG_PICTURE_SCALE),
         obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 12},
                          {"type": "ParticleLook", "preset": "sparkles"}], position=[0, -0.2, 0]),
-    ], position=BAG, scale=[BAG_SCALE, BAG_SCALE, 1])
+    ], position=BAG, scale=[BAG_SCALE, BAG_SCALE, 1], tag="ShoppingBag")
 
 
 def wallet():
@@ -218,6 +219,8 @@ def checkout():
         "audioClipTakeBill": "sounds/bill_take",
         "audioClipDepositBill": "sounds/bill_deposit",
         "audioClipDropBill": "sounds/bill_drop",
+        "audioClipWiggle": "sounds/wiggle",
+        "audioClipBagRustle": "sounds/bag_rustle",
         "clothesPriceSound": ["MultilangSounds/ENG/price_%d" % i for i in range(len(ITEM_PRICES))],
         "audioSourceMotorBand": CHECKOUT + "/BeltSound",
         "audioSourceSecond": CHECKOUT + "/SecondSound",

@@ -58,6 +58,10 @@ def table():
         "textWord": "Game/Table/Word",
         "audioClipShowClothe": "sounds/garment_pop",
         "handTuto": "Game/Table/Hand",
+        "particleSystemConfetti": "Game/Table/Confetti",
+        "audioClipYei": "sounds/cheer",
+        "playAgainButton": "UI/TablePanel/PlayAgain",
+        "playAgainHand": "UI/TablePanel/PlayAgain/Hand",
     }
     places = [obj("Place%d" % i, position=[x, TOY_Y, 0]) for i, x in enumerate(MAT_X)]
     word = obj("Word", [{"type": "TextLabel", "text": "", "size": 0.75, "color": "#3B2F4A", "sortingOrder": 45,
@@ -91,5 +95,20 @@ def table():
     ], active=False)
 
 
+# The play-again button (reference pixels of the 1920 x 1080 canvas): big and round, on the wall
+# to the right, clear of the title, the lock and a shown toy on every screen.
+PLAY_AGAIN_SIZE = 280
+PLAY_AGAIN_POS = [-250, 215]
+
+
 def panel_extra():
-    return []
+    # Shown once every toy has had its show; the hand taps on it when the child waits. Its
+    # fingertip (40, 22 of the 200 x 220 picture) is the hand's pivot.
+    hand = obj("Hand", [rect([0.5, 0.5], [0.5, 0.5], [0.2, 0.9], [150, 165], [24, -34]),
+                        {"type": "UIImage", "sprite": "sprites/ui/hand", "raycastTarget": False}], active=False)
+    s = PLAY_AGAIN_SIZE
+    button = obj("PlayAgain", [rect([1, 0.5], [1, 0.5], [0.5, 0.5], [s, s], PLAY_AGAIN_POS),
+                               {"type": "UIImage", "sprite": "sprites/ui/play_again"},
+                               {"type": "UIButton", "onClick": [action("Game/Table", "GameControllerTable", "playAgain")]}],
+                 [hand], active=False)
+    return [button]

@@ -14,6 +14,8 @@
 #include "engine/tween/Tweens.h"
 #include "input/TouchHandler.h"
 #include "minigames/rack/Clothes.h"
+#include "minigames/hint/HintIdle.h"
+#include "minigames/hint/Wiggle.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 
 using eng::Color;
@@ -109,6 +111,8 @@ void GameControllerMarket::describe(eng::Fields<GameControllerMarket>& f) {
     f("audioClipTakeBill", &GameControllerMarket::audioClipTakeBill);
     f("audioClipDepositBill", &GameControllerMarket::audioClipDepositBill);
     f("audioClipDropBill", &GameControllerMarket::audioClipDropBill);
+    f("audioClipWiggle", &GameControllerMarket::audioClipWiggle);
+    f("audioClipBagRustle", &GameControllerMarket::audioClipBagRustle);
     f("clothesPriceSound", &GameControllerMarket::clothesPriceSound);
     f("audioSourceMotorBand", &GameControllerMarket::audioSourceMotorBand);
     f("audioSourceSecond", &GameControllerMarket::audioSourceSecond);
@@ -199,6 +203,7 @@ void GameControllerMarket::Init() {
 }
 
 void GameControllerMarket::update() {
+    answerIdleTouch();
     const float target = isKeypadLocked() ? KEYPAD_DIM : 1.0f;
     if (keypadLight == target) return;
     const float step = KEYPAD_FADE_PER_SECOND * (1 - KEYPAD_DIM) * world()->deltaTime();
@@ -224,7 +229,9 @@ void GameControllerMarket::Exit() {
     putBackScanner();
     putBackCard();
     auto& tweens = eng::Tweens::of(*world());
-    if (billMoved) tweens.kill(billMoved->gameObject());
+    if (wallet)
+        for (int i = 0; i < std::min(WALLET_SLOTS, wallet->childCount()); ++i)
+            for (auto& bill : wallet->child(i)->children()) tweens.kill(bill.get());  // none lands after
     billMoved.reset();
     fixedBillMoved.reset();
     // Every drawer bill, held or falling, lies in its place on the next visit.
@@ -318,7 +325,59 @@ void GameControllerMarket::enterClothe() {
 void GameControllerMarket::arrive(GameObject* item) {
     if (auto* box = item->getComponent<eng::BoxCollider2D>()) box->setTrigger(true);
     if (moveScanner) return;
-    showHandFor(item);
+    startScanHint(HAND_DELAY);
+}
+
+void GameControllerMarket::startScanHint(float firstWait) {
+    stopSequence("playScanTuto");
+    startSequence("playScanTuto", &GameControllerMarket::playScanTuto, firstWait);
+}
+
+void GameControllerMarket::answerIdleTouch() {
+    if (!HintIdle::touchBegan(*world()) || handAskedFrame == world()->frameCount()) return;
+    if (walletIsOpen) {
+        if (!(amountDue > 0) || !wallet || !wallet->activeSelf()) return;
+        hideHand();
+        stopSequence("playPayTuto");
+        startSequence("playPayTuto", &GameControllerMarket::playPayTuto);
+        return;
+    }
+    hideHand();
+    startScanHint(-1);
+}
+
+GameObject* GameControllerMarket::scannableItem() const {
+    if (!itemsParent) return nullptr;
+    for (auto& item : itemsParent->children()) {
+        if (item->destroyPending() || !item->activeSelf()) continue;
+        auto* box = item->getComponent<eng::BoxCollider2D>();
+        if (box && box->isTrigger) return item.get();
+    }
+    return nullptr;
+}
+
+Sequence GameControllerMarket::playScanTuto(float firstWait) {
+    if (firstWait > 0) co_await eng::wait(firstWait);
+    else if (firstWait < 0) co_await HintIdle::waitIdle(*world());
+    for (;;) {
+        if (walletIsOpen) co_return;
+        GameObject* item = scannableItem();
+        if (item && !moveScanner) {
+            showHandFor(item);
+            co_await eng::wait(HAND_SECONDS * static_cast<float>(HAND_LOOPS));
+        }
+        co_await HintIdle::waitIdle(*world());
+    }
+}
+
+void GameControllerMarket::answerItemTouch(GameObject* item) {
+    playSecondAudioClip(audioClipWiggle);
+    if (GameObject* picture = item->child(0)) Wiggle::play(picture);
+    // The child tried the article itself: the hand shows the scanner's way at once.
+    if (moveScanner || walletIsOpen) return;
+    hideHand();
+    startScanHint(0);
+    handAskedFrame = world()->frameCount();
 }
 
 void GameControllerMarket::showHandFor(GameObject* item) {
@@ -335,7 +394,6 @@ void GameControllerMarket::showHandFor(GameObject* item) {
     tweens.move(handTuto.get(), {to.x, to.y + HAND_ABOVE_ITEM, 0}, HAND_SECONDS)
         ->setEase(eng::Ease::InOutSine)
         ->setLoops(HAND_LOOPS, eng::LoopType::Restart)
-        ->setDelay(HAND_DELAY)
         ->onStart([hand] {
             if (hand) hand->setActive(true);
         })
@@ -370,12 +428,6 @@ void GameControllerMarket::depositClothe() {
 // ---- touches ----------------------------------------------------------------------------------
 
 void GameControllerMarket::onTouchBegan(int, Vec2 p) {
-    // While the child pays, any touch takes the hand away and starts its wait over.
-    if (walletIsOpen && amountDue > 0 && wallet && wallet->activeSelf()) {
-        hideHand();
-        stopSequence("playPayTuto");
-        startSequence("playPayTuto", &GameControllerMarket::playPayTuto);
-    }
     touchOn = world()->service<eng::Physics2D>().raycast(p, {0, 0}, 0);
     if (!touchOn.collider) return;
     GameObject* hit = touchOn.collider->gameObject();
@@ -388,11 +440,14 @@ void GameControllerMarket::onTouchBegan(int, Vec2 p) {
         tweens.kill(handle);
         handle->transform()->setLocalScale({1, 1, 1});
         playSecondAudioClip(audioClipPickScanner);
-        if (handTuto) {
-            handTuto->setActive(false);
-            tweens.kill(handTuto.get());
-        }
-    } else if (hit->compareTag("Bills") && !billMoved) {
+        hideHand();
+    } else if (hit->compareTag("ItemClothe")) {
+        auto* box = hit->getComponent<eng::BoxCollider2D>();
+        if (box && box->isTrigger) answerItemTouch(hit);
+    } else if (hit->compareTag("ShoppingBag")) {
+        if (scanner) scanner->wobbleBag();
+        playThirdAudioClip(audioClipBagRustle);
+    } else if (hit->compareTag("Bills") && !billMoved && !tweens.isTweening(hit)) {
         billMoved = hit->getComponent<Bills>();
         if (!billMoved) return;
         hit->transform()->setPosition({p.x, p.y, 0});
@@ -411,9 +466,7 @@ void GameControllerMarket::onTouchBegan(int, Vec2 p) {
 void GameControllerMarket::onTouchMoved(int, Vec2 p) {
     if (moveScanner)
         if (GameObject* handle = scannerHandle()) handle->transform()->setPosition({p.x, p.y, 0});
-    // A bill still jumping into the drawer is no longer the finger's.
-    if (billMoved && !eng::Tweens::of(*world()).isTweening(billMoved->gameObject()))
-        billMoved->transform()->setPosition({p.x, p.y, 0});
+    if (billMoved) billMoved->transform()->setPosition({p.x, p.y, 0});
     if (fixedBillMoved) fixedBillMoved->transform()->setPosition({p.x, p.y, 0});
 }
 
@@ -425,7 +478,8 @@ void GameControllerMarket::onTouchEnded(int, Vec2 p) {
         pulseScanner(SCANNER_PULSE_DELAY_AFTER_USE);
     }
     auto& tweens = eng::Tweens::of(*world());
-    if (billMoved && !tweens.isTweening(billMoved->gameObject())) {
+    if (billMoved) {
+        // It jumps into the drawer on its own; the finger may take the next bill at once.
         GameObject* bill = billMoved->gameObject();
         tweens.kill(bill);
         Vec3 drawer = gameObjectCashBox ? flat(gameObjectCashBox->transform()->position()) : flat(bill->transform()->position());
@@ -434,6 +488,7 @@ void GameControllerMarket::onTouchEnded(int, Vec2 p) {
         tweens.jump(bill, drawer, BILL_JUMP_HEIGHT, 1, BILL_JUMP_SECONDS)->onComplete([self, flying] {
             if (self && flying) self->payBill(flying.get());
         });
+        billMoved.reset();
     }
     if (fixedBillMoved) {
         fixedBillMoved->transform()->setPosition({p.x, p.y, 0});
@@ -577,13 +632,14 @@ Bills* GameControllerMarket::firstWalletBill() const {
     for (int i = 0; i < std::min(WALLET_SLOTS, wallet->childCount()); ++i)
         for (auto& o : wallet->child(i)->children()) {
             auto* bill = o->getComponent<Bills>();
-            if (bill && !o->destroyPending() && bill != billMoved.get()) return bill;
+            if (bill && !o->destroyPending() && bill != billMoved.get() && !eng::Tweens::of(*world()).isTweening(o.get()))
+                return bill;
         }
     return nullptr;
 }
 
 Sequence GameControllerMarket::playPayTuto() {
-    co_await eng::wait(PAY_HINT_WAIT);
+    co_await HintIdle::waitIdle(*world(), PAY_HINT_WAIT);
     Bills* bill = firstWalletBill();
     if (!bill || !handTuto || !gameObjectCashBox || billMoved || !(amountDue > 0)) co_return;
     GameObject* hand = handTuto.get();
@@ -640,6 +696,10 @@ void GameControllerMarket::fillWallet() {
 }
 
 void GameControllerMarket::payBill(Bills* bill) {
+    if (!(amountDue > 0)) {
+        world()->destroy(bill->gameObject());  // paid already: the curtain is on its way
+        return;
+    }
     // The bill's value comes off what is left to pay, through the calculator so the display
     // shows the rest as it always does (whatever keys were pressed meanwhile).
     resetCashRegister();
@@ -655,7 +715,7 @@ void GameControllerMarket::payBill(Bills* bill) {
         shown->gameObject()->setActive(true);
     }
     world()->destroy(bill->gameObject());
-    billMoved.reset();
+    if (billMoved.get() == bill) billMoved.reset();
     if (amountDue != 0) return;
     stopSequence("playPayTuto");
     hideHand();

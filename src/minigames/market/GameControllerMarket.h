@@ -16,6 +16,7 @@
 #include "minigames/market/CashRegisterCalculator.h"
 #include "minigames/market/FixedBills.h"
 #include "minigames/market/Scanner.h"
+#include "minigames/hint/HintIdle.h"
 #include "scenes/FadeLocalTransition.h"
 #include "shell/MinigameBaseController.h"
 
@@ -66,6 +67,9 @@ public:
     std::shared_ptr<eng::AudioClip> audioClipTakeBill;
     std::shared_ptr<eng::AudioClip> audioClipDepositBill;
     std::shared_ptr<eng::AudioClip> audioClipDropBill;
+    // A tapped article wiggles with this; a tapped bag rustles with that.
+    std::shared_ptr<eng::AudioClip> audioClipWiggle;
+    std::shared_ptr<eng::AudioClip> audioClipBagRustle;
     std::vector<std::shared_ptr<eng::AudioClip>> clothesPriceSound;
     eng::Ref<eng::AudioSource> audioSourceMotorBand;
     eng::Ref<eng::AudioSource> audioSourceSecond;
@@ -117,7 +121,7 @@ public:
     static constexpr float ITEM_RIDE_SECONDS = 1.0f;
     static constexpr float WALLET_X = -8.54f;
     // Idle seconds before the hand shows how to pay (as long as the rack's hand waits).
-    static constexpr float PAY_HINT_WAIT = 7.0f;
+    static constexpr float PAY_HINT_WAIT = HintIdle::WAIT;
     static constexpr float KEYPAD_DIM = 0.7f;
     // The swiped card is drawn in front of the register at this order, at this size (it fits the slot).
     static constexpr int CARD_SWIPE_SORTING_ORDER = 8;
@@ -151,6 +155,11 @@ public:
     // After PAY_HINT_WAIT s without a touch the hand carries a wallet bill to the drawer, again
     // and again, until the next touch, which hides it and starts the wait over.
     eng::Sequence playPayTuto();
+    // Shows the scanner's way onto the article on the counter, three times: `firstWait` s after
+    // an article arrives, at once when the child touches the article (0), and then again each
+    // time the child has left the game alone for HintIdle::WAIT s (a negative wait starts there).
+    // Any touch hides it and starts the wait over.
+    eng::Sequence playScanTuto(float firstWait);
     bool isKeypadLocked() const { return boxIsOpen && !boxIsOping; }
     float getKeypadLight() const { return keypadLight; }
 
@@ -186,6 +195,13 @@ private:
 
     void arrive(eng::GameObject* item);
     void showHandFor(eng::GameObject* item);
+    void startScanHint(float firstWait);
+    // A touch anywhere (the checkout's own, a shop toy's, a panel's) hides the hand and starts
+    // the hint's wait over.
+    void answerIdleTouch();
+    void answerItemTouch(eng::GameObject* item);
+    eng::GameObject* scannableItem() const;
+    long handAskedFrame = -1;  // the frame a touch on the article called the hand
     void pulseScanner(float delay);
     eng::GameObject* scannerHandle() const;
     void payBill(Bills* bill);

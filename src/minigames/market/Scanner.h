@@ -52,8 +52,9 @@ public:
     void start() override;
     void onTriggerEnter2D(eng::Collider2D& other) override;
     bool wantsUpdate() const override { return false; }
+    // The bag squashes and swells back, as when an item lands in it (or the child pats it).
+    void wobbleBag();
 
 private:
     void landInBag(eng::GameObject* item);
-    void wobbleBag();
 };

@@ -14,6 +14,7 @@
 #include "input/TouchHandler.h"
 #include "minigames/rack/Balloon.h"
 #include "minigames/rack/Clothes.h"
+#include "minigames/hint/HintIdle.h"
 
 using eng::GameObject;
 using eng::Ref;
@@ -158,9 +159,6 @@ void GameControllerCashRegister::onTouchBegan(int, Vec2 p) {
     actualClothe->putOver();
     heldPositionID = actualClothe->getPositionID();
     playAudioClip(audioClipTake);
-    stopSequence("playTuto");
-    if (handTuto) handTuto->setActive(false);
-    startSequence("playTuto", &GameControllerCashRegister::playTuto);
 }
 
 void GameControllerCashRegister::onTouchMoved(int, Vec2 p) {
@@ -195,6 +193,12 @@ void GameControllerCashRegister::onTouchEnded(int, Vec2) {
 }
 
 void GameControllerCashRegister::update() {
+    // Any touch, on the rack, a shop toy or a panel, takes the hand away; it waits again.
+    if (HintIdle::touchBegan(*world()) && !isGameOver) {
+        if (handTuto) handTuto->setActive(false);
+        stopSequence("playTuto");
+        startSequence("playTuto", &GameControllerCashRegister::playTuto);
+    }
     if (heldPositionID < 0 || actualClothe) return;
     startSequence("fillPositionStand", &GameControllerCashRegister::fillPositionStand, heldPositionID);
     heldPositionID = -1;
@@ -272,7 +276,7 @@ GameObject* GameControllerCashRegister::randomRackChild() const {
 }
 
 Sequence GameControllerCashRegister::playTuto() {
-    co_await eng::wait(7.0f);
+    co_await HintIdle::waitIdle(*world());
     GameObject* garment = randomRackChild();
     if (!garment || !handTuto) co_return;
     handTuto->setActive(true);

@@ -4,7 +4,10 @@
 
 #include "Model/MultilanguageSounds.h"
 #include "Model/MultilanguageStrings.h"
-#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/hint/HintIdle.h"
+#include "shell/Game.h"
+#include "shell/GameModel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
@@ -27,6 +30,11 @@ void GameControllerTable::describe(eng::Fields<GameControllerTable>& f) {
     f("textWord", &GameControllerTable::textWord);
     f("audioClipShowClothe", &GameControllerTable::audioClipShowClothe);
     f("handTuto", &GameControllerTable::handTuto);
+    f("particleSystemConfetti", &GameControllerTable::particleSystemConfetti);
+    f("audioClipYei", &GameControllerTable::audioClipYei);
+    f("playAgainButton", &GameControllerTable::playAgainButton);
+    f("playAgainHand", &GameControllerTable::playAgainHand);
+    f.op("playAgain", &GameControllerTable::playAgain);
 }
 
 void GameControllerTable::start() {
@@ -42,25 +50,28 @@ void GameControllerTable::start() {
 
 void GameControllerTable::Init() {
     setActive(true);
+    roundOver_ = false;
+    hidePlayAgain();
     startSequence("createClothe", &GameControllerTable::createClothe);
     hideHand();
     startSequence("playTuto", &GameControllerTable::playTuto);
 }
 
 void GameControllerTable::update() {
-    for (const auto& touch : eng::Input::of(*world()).touches())
-        if (touch.phase == eng::TouchPhase::Began) {
-            hideHand();
-            stopSequence("playTuto");
-            startSequence("playTuto", &GameControllerTable::playTuto);
-            return;
-        }
+    // Any touch, on the table, a shop toy or a panel, takes the hand away; it waits again.
+    if (!HintIdle::touchBegan(*world())) return;
+    hideHand();
+    stopSequence("playTuto");
+    startSequence("playTuto", &GameControllerTable::playTuto);
 }
 
 void GameControllerTable::hideHand() {
-    if (!handTuto) return;
-    eng::Tweens::of(*world()).kill(handTuto.get());
-    handTuto->setActive(false);
+    auto& tweens = eng::Tweens::of(*world());
+    for (const auto& hand : {handTuto, playAgainHand}) {
+        if (!hand) continue;
+        tweens.kill(hand.get());
+        hand->setActive(false);
+    }
 }
 
 GameObject* GameControllerTable::untouchedToy() const {
@@ -75,7 +86,11 @@ GameObject* GameControllerTable::untouchedToy() const {
 }
 
 Sequence GameControllerTable::playTuto() {
-    co_await eng::wait(HINT_WAIT);
+    co_await HintIdle::waitIdle(*world(), HINT_WAIT);
+    if (roundOver_) {
+        tapOnPlayAgain();
+        co_return;
+    }
     GameObject* toy = untouchedToy();
     if (!toy || !handTuto || isShowToy) co_return;
     Vec3 p = toy->transform()->position();
@@ -90,6 +105,9 @@ Sequence GameControllerTable::playTuto() {
 
 void GameControllerTable::Exit() {
     endShowNow();
+    stopSequence("celebrate");
+    hidePlayAgain();
+    hideHand();
     clearEffects();
     setActive(false);
 }
@@ -139,8 +157,8 @@ void GameControllerTable::createToy(int positionIndex, int id) {
 }
 
 void GameControllerTable::onTouchClothe(int id, TableClothe* tableClothe) {
-    if (tableClothe) touchedToys_.emplace_back(tableClothe->gameObject());
     if (isShowToy || !tableClothe) return;
+    touchedToys_.emplace_back(tableClothe->gameObject());
     isShowToy = true;
     cancelInvoke("hideText");
     lastToyID = id;
@@ -212,6 +230,7 @@ void GameControllerTable::hideText() {
         if (!self) return;
         self->lowerShownToy();
         self->isShowToy = false;
+        self->endRoundIfAllShown();
     });
     lastToy->reset();
 }
@@ -243,4 +262,98 @@ void GameControllerTable::endShowNow() {
 GameObject* GameControllerTable::mainCamera() const {
     eng::Camera* camera = eng::Camera::main();
     return camera ? camera->gameObject() : nullptr;
+}
+
+bool GameControllerTable::everyToyShown() const {
+    if (!parentToys || isSequenceRunning("createClothe")) return false;
+    bool any = false;
+    for (auto& toy : parentToys->children()) {
+        if (toy->destroyPending() || !toy->getComponent<TableClothe>()) continue;
+        any = true;
+        bool shown = false;
+        for (auto& t : touchedToys_) shown = shown || t.get() == toy.get();
+        if (!shown) return false;
+    }
+    return any;
+}
+
+void GameControllerTable::endRoundIfAllShown() {
+    if (roundOver_ || !everyToyShown()) return;
+    roundOver_ = true;
+    startSequence("celebrate", &GameControllerTable::celebrate);
+}
+
+Sequence GameControllerTable::celebrate() {
+    if (particleSystemConfetti) particleSystemConfetti->play();
+    playAudioClip(audioClipYei);
+    // The toys hop where they stand, one after another along the table.
+    float delay = 0;
+    if (parentToys)
+        for (auto& toy : parentToys->children()) {
+            auto* clothe = toy->getComponent<TableClothe>();
+            if (!clothe || toy->destroyPending()) continue;
+            auto& tweens = eng::Tweens::of(*world());
+            tweens.kill(toy.get());
+            toy->transform()->setPosition(clothe->originPosition);
+            tweens.jump(toy.get(), clothe->originPosition, BOUNCE_HEIGHT, 1, BOUNCE_SECONDS)
+                ->setEase(eng::Ease::OutQuad)
+                ->setDelay(delay);
+            delay += BOUNCE_STAGGER;
+        }
+    co_await eng::wait(BUTTON_AFTER);
+    showPlayAgain();
+}
+
+void GameControllerTable::showPlayAgain() {
+    if (!playAgainButton) {
+        eng::Log::warning(gameObject()->path() + ": GameControllerTable: no playAgainButton, the round has no way on");
+        return;
+    }
+    GameObject* button = playAgainButton.get();
+    button->setActive(true);
+    auto& tweens = eng::Tweens::of(*world());
+    tweens.kill(button);
+    button->transform()->setLocalScale({0, 0, 1});
+    Ref<GameObject> ref(button);
+    tweens.scale(button, Vec3{1, 1, 1}, BUTTON_POP_SECONDS)->setEase(eng::Ease::OutBack)->onComplete([ref] {
+        if (!ref) return;
+        eng::Tweens::of(*ref->world())
+            .scale(ref.get(), Vec3{BUTTON_PULSE_SCALE, BUTTON_PULSE_SCALE, 1}, BUTTON_PULSE_SECONDS)
+            ->setEase(eng::Ease::InOutSine)
+            ->setLoops(-1, eng::LoopType::Yoyo);
+    });
+}
+
+void GameControllerTable::hidePlayAgain() {
+    if (!playAgainButton) return;
+    eng::Tweens::of(*world()).kill(playAgainButton.get());
+    playAgainButton->transform()->setLocalScale({1, 1, 1});
+    playAgainButton->setActive(false);
+}
+
+void GameControllerTable::tapOnPlayAgain() {
+    if (!playAgainHand || !playAgainButton || !playAgainButton->activeInHierarchy()) return;
+    auto* rect = playAgainHand->getComponent<eng::RectTransform>();
+    if (!rect) return;
+    if (!handRest_) handRest_ = rect->anchoredPosition;  // as the scene places it, before any tap
+    const eng::Vec2 rest = *handRest_;
+    playAgainHand->setActive(true);
+    rect->anchoredPosition = rest;
+    Ref<eng::RectTransform> moved(rect);
+    eng::Tweens::of(*world())
+        .value(0, 1, HINT_TAP_SECONDS,
+               [moved, rest](float t) {
+                   if (moved) moved->anchoredPosition = {rest.x, rest.y + BUTTON_HAND_TAP * (1 - t)};
+               })
+        ->setTarget(playAgainHand.get())
+        ->setEase(eng::Ease::InOutSine)
+        ->setLoops(-1, eng::LoopType::Yoyo);
+}
+
+void GameControllerTable::playAgain() {
+    GameObject* host = gameObject()->parent();
+    if (!host) return;
+    // The first minigame of the host: the rack on the main screen, the choice on the practice one.
+    if (auto* game = host->getComponent<Game>()) game->selectGame(0);
+    else if (auto* model = host->getComponent<GameModel>()) model->selectGame(0);
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include "GameCommon.h"
+
+// When a hint hand may show the way: only once the child has left the game alone, no finger (nor
+// the mouse button) down anywhere on the screen and no panel over the game, for a while. A finger
+// on a shop toy or a grown-up's gate counts as busy as a finger on the minigame.
+namespace HintIdle {
+
+// Seconds without a touch before a hand shows the way, the same in every minigame.
+inline constexpr float WAIT = 7.0f;
+
+// A finger or the mouse button is down, or a panel lies over the game.
+bool busy(eng::World& world);
+// A touch began this frame, on the game or on a panel: a hand that shows hides at once.
+bool touchBegan(eng::World& world);
+// Ends once the game has been left alone `seconds` in a row; any touch or open panel starts the
+// count again.
+eng::Sequence waitIdle(eng::World& world, float seconds = WAIT);
+
+}  // namespace HintIdle
