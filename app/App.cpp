@@ -77,8 +77,8 @@ int runApp(int argc, char** argv) {
         std::fprintf(stderr, "toyshop: %s\n%s", err->c_str(), usage());
         return 2;
     }
-    if (o.help) {
-        std::fputs(usage(), stdout);
+    if (o.help || o.version) {
+        std::fputs((o.help ? helpText() : versionText()).c_str(), stdout);
         return 0;
     }
     eng::Assets::instance().setRoot(eng::Assets::locateRootOfExecutable(eng::executableDir()));

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace toyshop {
 
@@ -25,10 +27,31 @@ struct Options {
     // How the window is drawn: "auto" (in software where there is no GPU), "software" or "gpu".
     std::string renderer = "auto";
     bool help = false;
+    bool version = false;
 };
 
-// Parses the command line; returns an error message, or nothing when it is fine.
+// One option of the command line: what --help, the man page and the parser know of it.
+struct OptionSpec {
+    const char* name;   // without its dashes: "window"
+    const char* value;  // what it takes ("WxH"), or nullptr for a switch
+    const char* help;   // what it does, one sentence or a few
+    // Takes the value (empty for a switch) into the options; says what is wrong with it, if anything.
+    std::function<std::optional<std::string>(Options&, const std::string&)> take;
+};
+
+// Every option, in the order --help and the man page list them.
+const std::vector<OptionSpec>& optionSpecs();
+
+// Parses the command line as GNU programs do: "--name value" or "--name=value", "--" ends the
+// options; returns an error message, or nothing when it is fine.
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
+// The synopsis line and the hint printed under an error.
 const char* usage();
+// What --help prints: the synopsis, a sentence on the game, and every option with its help.
+std::string helpText();
+// What --version prints.
+std::string versionText();
+// The manual page, toyshop(6), in roff, from the same list.
+std::string manPage();
 
 }  // namespace toyshop

@@ -42,6 +42,10 @@ bool inBuildTree(const fs::path& dir) {
 
 std::string Assets::locateRoot(const std::string& exeDir) {
     std::vector<fs::path> candidates;
+    // An executable of the build tree plays the tree's own resources, even where an installed
+    // package holds older ones; an installed one plays those of its own prefix.
+    bool built = exeDir.empty() || inBuildTree(exeDir);
+    if (built) candidates.push_back(fs::path(TOYSHOP_SOURCE_RESOURCES));
     if (!exeDir.empty()) {
         fs::path dir(exeDir);
         candidates.push_back(dir / "resources");
@@ -49,7 +53,6 @@ std::string Assets::locateRoot(const std::string& exeDir) {
     }
     candidates.push_back(fs::path(TOYSHOP_INSTALL_RESOURCES));
     candidates.push_back(fs::path(TOYSHOP_PACKAGE_RESOURCES));
-    if (exeDir.empty() || inBuildTree(exeDir)) candidates.push_back(fs::path(TOYSHOP_SOURCE_RESOURCES));
     for (auto& c : candidates)
         if (holdsGame(c)) return c.string();
     return {};

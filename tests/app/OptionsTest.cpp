@@ -37,9 +37,60 @@ TEST(Options, NumbersAndSizesAreTakenOnlyWhenWhollyRight) {
         {"--window", "800x600junk"}, {"--window", "16384x16384"}, {"--window", "800x"}, {"--window", "x600"},
         {"--window", "800*600"}, {"--window", "319x200"}, {"--window", "-800x600"}, {"--seconds"},
         {"--renderer", "fast"}, {"--renderer", "GPU"}, {"--renderer"},
+        // A switch takes no value, nothing follows "--", and every word is an option.
+        {"--headless=yes"}, {"--fullscreen="}, {"--", "extra"}, {"window", "800x600"}, {"-"}, {"--no-such-option"}, {"--=5"}, {"-x"},
     };
     for (auto& args : refused) {
         Options fresh;
         EXPECT_NE(parse(args, fresh), std::nullopt) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    }
+}
+
+// As GNU programs take them: "--name=value" or "--name value", "--" ends the options.
+TEST(Options, ValuesMayBeJoinedWithAnEqualsSignAndTwoDashesEndTheOptions) {
+    Options o;
+    EXPECT_EQ(parse({"--window=1024x768", "--script=a=b.txt", "--seed", "7", "--data-dir=", "--headless", "--"}, o),
+              std::nullopt);
+    EXPECT_EQ(o.width, 1024);
+    EXPECT_EQ(o.script, "a=b.txt");  // only the first '=' parts name and value
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(o.dataDir, "");
+    EXPECT_TRUE(o.headless);
+    // A value that looks like an option is still the value of the option before it.
+    EXPECT_EQ(parse({"--scene", "--monkey"}, o), std::nullopt);
+    EXPECT_EQ(o.scene, "--monkey");
+    EXPECT_FALSE(o.monkey);
+    EXPECT_EQ(parse({"--window=800x600junk"}, o), "--window needs WIDTHxHEIGHT from 320x200 to 7680x4320, not 800x600junk");
+    Options v;
+    EXPECT_EQ(parse({"--version"}, v), std::nullopt);
+    EXPECT_TRUE(v.version);
+    EXPECT_EQ(toyshop::versionText(), std::string("toyshop ") + TOYSHOP_VERSION + "\n");
+}
+
+// --help and the manual page say every option with what it takes and does; the page is sound roff.
+TEST(Options, HelpAndTheManualPageDescribeEveryOption) {
+    std::string help = toyshop::helpText(), man = toyshop::manPage();
+    for (auto& s : toyshop::optionSpecs()) {
+        EXPECT_NE(help.find(std::string("--") + s.name + (s.value ? std::string("=") + s.value : " ")), std::string::npos) << s.name;
+        EXPECT_NE(help.find(std::string(s.help).substr(0, 20)), std::string::npos) << s.name;
+        std::string dashed;
+        for (char c : std::string("--") + s.name) dashed += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(man.find(".B " + dashed), std::string::npos) << s.name;
+    }
+    for (size_t i = 0; i < help.size();) {
+        size_t end = help.find('\n', i);
+        EXPECT_LE(end - i, 79u) << help.substr(i, end - i);
+        i = end + 1;
+    }
+    // No line of the page may start as a roff request by accident.
+    for (size_t i = 0; i < man.size();) {
+        size_t end = man.find('\n', i);
+        std::string line = man.substr(i, end - i);
+        if (!line.empty() && line[0] == '.') {
+            EXPECT_TRUE(line.rfind(".TH ", 0) == 0 || line.rfind(".SH ", 0) == 0 || line == ".TP" || line == ".PP" ||
+                        line.rfind(".B ", 0) == 0 || line.rfind(".I ", 0) == 0)
+                << line;
+        }
+        i = end + 1;
     }
 }

@@ -16,5 +16,5 @@ expect-active Game/Rack
 expect-text UI/RackPanel/Title Dress up!
 SCRIPT
 cd "$tmp/home"
-env -u TOYSHOP_RESOURCES PATH="$tmp/prefix/bin:$PATH" toyshop --headless --script "$tmp/script.txt" \
+env -u TOYSHOP_RESOURCES PATH="$tmp/prefix/games:$PATH" toyshop --headless --script "$tmp/script.txt" \
     --data-dir "$tmp/data"
