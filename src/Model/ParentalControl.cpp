@@ -1,9 +1,12 @@
 #include "Model/ParentalControl.h"
 
+#include <cmath>
+#include <algorithm>
 #include <exception>
 
 #include "Helpers/Tools.h"
 #include "Model/MultilanguageStrings.h"
+#include "engine/tween/Tweens.h"
 #include "motion/ModalAnimation.h"
 
 using eng::Color;
@@ -15,27 +18,54 @@ namespace Model {
 namespace {
 constexpr const char* WORD_COLOR = "#FFFFFF";
 constexpr const char* ANSWERED_COLOR = "#FFD83A";
+// Reshuffles allowed at an opening to avoid a question a code's keys answer (one in 504 for one
+// code, so a few are plenty).
+constexpr int MAX_RESHUFFLES = 64;
 }  // namespace
 
 void ParentalControl::describe(eng::Fields<ParentalControl>& f) {
     f("modalLockPassTexts", &ParentalControl::modalLockPassTexts);
+    f("words", &ParentalControl::words);
+    f("closingMessage", &ParentalControl::closingMessage);
     f.op("openUnlockPanel", &ParentalControl::openUnlockPanel);
     f.op("pressKeyUnlockPanel", &ParentalControl::pressKeyUnlockPanel);
     f.op("closeUnlockPanel", &ParentalControl::closeUnlockPanel);
 }
 
 void ParentalControl::awake() {
-    passBlockPanel = Helpers::Tools::GenerateConsecutiveNumbers(0, 9);
+    // passBlockPanel holds 0..8 from construction: the first opening may shuffle it before this.
     audioSource = getComponent<eng::AudioSource>();
 }
 
 void ParentalControl::openUnlockPanel() {
+    Helpers::Tools::ShuffleNumbers(passBlockPanel);
+    for (int i = 0; i < MAX_RESHUFFLES && !mayAsk(question()); ++i) Helpers::Tools::ShuffleNumbers(passBlockPanel);
+    open();
+}
+
+bool ParentalControl::openUnlockPanelOn(const std::vector<int>& q) {
+    if (q.size() != QUESTION_LENGTH || !mayAsk(q)) return false;
+    for (size_t i = 0; i < QUESTION_LENGTH; ++i) {
+        auto at = std::find(passBlockPanel.begin(), passBlockPanel.end(), q[i]);
+        if (at == passBlockPanel.end()) return false;
+        std::iter_swap(passBlockPanel.begin() + static_cast<std::ptrdiff_t>(i), at);
+    }
+    open();
+    return true;
+}
+
+void ParentalControl::open() {
     if (modalLockPassTexts.size() < QUESTION_LENGTH)
         eng::Log::error(gameObject()->path() + ": ParentalControl.modalLockPassTexts: " +
                         std::to_string(modalLockPassTexts.size()) + " labels; the question needs 3");
+    cancelInvoke("closeAfterMessage");
+    closing_ = false;
+    if (shake_) shake_->kill();
+    if (words && wordsRestKnown_) words->transform()->setLocalPosition(wordsRest_);
+    if (words) words->setActive(true);
+    if (closingMessage) closingMessage->setActive(false);
     ModalAnimation::showPanel(gameObject());
     modalIsOpen = true;
-    Helpers::Tools::ShuffleNumbers(passBlockPanel);
     updateQuestionBlockModal(passBlockPanel);
     indexNumberPass = 0;
     blockPanelAttemps = ATTEMPTS;
@@ -44,14 +74,36 @@ void ParentalControl::openUnlockPanel() {
     waitToSecretKey = true;
 }
 
+bool ParentalControl::mayAsk(const std::vector<int>& q) const {
+    if (q.size() < QUESTION_LENGTH) return false;
+    // The code's last key runs its action and is never judged, so only the keys before it count.
+    for (const SecretAction& action : secretActions) {
+        size_t answered = 0;
+        for (size_t i = 0; i + 1 < action.secretCode.size(); ++i) {
+            answered = action.secretCode[i] - 1 == q[answered] ? answered + 1 : 0;
+            if (answered == QUESTION_LENGTH) return false;
+        }
+    }
+    return true;
+}
+
 void ParentalControl::pressKeyUnlockPanel(int key) {
+    // Nothing to answer: never opened, solved, closed, or closing after its message.
+    if (!modalIsOpen) return;
     pass.push_back(key + 1);
-    if (waitToSecretKey) runSecretActions(key);
-    answer(key);
+    bool ranCode = waitToSecretKey && runSecretActions(key);
+    if (ranCode) {
+        // The code's keys were no answer and no try: the gate is as it was opened.
+        indexNumberPass = 0;
+        blockPanelAttemps = ATTEMPTS;
+        showSuccessPassBlockModal(0);
+    } else {
+        answer(key);
+    }
     if (audioSource) audioSource->play();
 }
 
-void ParentalControl::runSecretActions(int) {
+bool ParentalControl::runSecretActions(int) {
     waitToSecretKey = false;
     size_t c = pass.size();
     const SecretAction* match = nullptr;
@@ -69,7 +121,9 @@ void ParentalControl::runSecretActions(int) {
         // A copy: the action may register or clear actions while it runs.
         SecretAction::SecretActionCallback run = match->secretActionCallback;
         if (run) run();
+        return true;
     }
+    return false;
 }
 
 void ParentalControl::answer(int key) {
@@ -78,24 +132,80 @@ void ParentalControl::answer(int key) {
         showSuccessPassBlockModal(indexNumberPass);
         if (indexNumberPass == QUESTION_LENGTH) {
             if (onUnlockControlCallback) onUnlockControlCallback();
-            ModalAnimation::hidePanel(gameObject());
+            hideNow();
             modalIsOpen = false;
             waitToSecretKey = false;
         }
         return;
     }
     indexNumberPass = 0;
-    showSuccessPassBlockModal(0);
+    wrongAnswer();
     --blockPanelAttemps;
     if (blockPanelAttemps <= 0 && !waitToSecretKey) {
-        ModalAnimation::hidePanel(gameObject());
         if (onCloseControlCallback) onCloseControlCallback();
         modalIsOpen = false;
+        closing_ = true;
+        // The grown-up reads why before the gate goes; without a message it goes at once.
+        if (closingMessage) {
+            invoke("closeAfterMessage", SHAKE_SECONDS, [this] {
+                if (words) words->setActive(false);
+                closingMessage->setActive(true);
+                invoke("closeAfterMessage", CLOSING_SECONDS, &ParentalControl::closeAfterMessage);
+            });
+        } else {
+            hideNow();
+        }
     }
 }
 
+// The words shake, the soft sound plays, and then they clear; without a row to shake they clear
+// at once.
+void ParentalControl::wrongAnswer() {
+    if (!words) {
+        showSuccessPassBlockModal(0);
+        return;
+    }
+    if (auto* sound = words->getComponent<eng::AudioSource>()) sound->play();
+    if (shake_) shake_->kill();
+    if (!wordsRestKnown_) {
+        wordsRest_ = words->transform()->localPosition();
+        wordsRestKnown_ = true;
+    }
+    eng::Ref<ParentalControl> self(this);
+    shake_ = eng::Tweens::of(*world())
+                 .value(0, 1, SHAKE_SECONDS,
+                        [self](float t) {
+                            if (!self || !self->words) return;
+                            float dx = SHAKE_PIXELS * std::sin(t * 6.2831853f * 3.5f) * (1 - t);
+                            self->words->transform()->setLocalPosition(self->wordsRest_ + eng::Vec3{dx, 0, 0});
+                        })
+                 ->setTarget(words.get())
+                 ->onComplete([self] {
+                     if (!self) return;
+                     if (self->words) self->words->transform()->setLocalPosition(self->wordsRest_);
+                     self->showAnswered();
+                 });
+}
+
+// Every word white, then the ones answered so far yellow: what the state says now.
+void ParentalControl::showAnswered() {
+    showSuccessPassBlockModal(0);
+    for (int16_t i = 1; i <= indexNumberPass; ++i) showSuccessPassBlockModal(i);
+}
+
+void ParentalControl::closeAfterMessage() { hideNow(); }
+
+void ParentalControl::hideNow() {
+    closing_ = false;
+    ModalAnimation::hidePanel(gameObject());
+}
+
 void ParentalControl::closeUnlockPanel() {
-    if (onCloseControlCallback) onCloseControlCallback();
+    cancelInvoke("closeAfterMessage");
+    // Closing after its message, the gate has already said it closes.
+    bool alreadyClosed = closing_;
+    closing_ = false;
+    if (!alreadyClosed && onCloseControlCallback) onCloseControlCallback();
     modalIsOpen = false;
 }
 

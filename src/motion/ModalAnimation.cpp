@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGraphic.h"
 #include "motion/AnimatorSetup.h"
 
 using eng::Tweens;
@@ -20,6 +21,8 @@ void ModalAnimation::describe(eng::Fields<ModalAnimation>& f) {
     f("exitDuration", &ModalAnimation::exitDuration);
     f("exitSound", &ModalAnimation::exitSound);
     f("onCompleteExit", &ModalAnimation::onCompleteExit);
+    f("card", &ModalAnimation::card);
+    f("dim", &ModalAnimation::dim);
     f.op("hide", &ModalAnimation::hide);
     f.op("show", &ModalAnimation::show);
 }
@@ -36,8 +39,11 @@ eng::AudioSource* addSource(eng::GameObject* obj, const std::shared_ptr<eng::Aud
 
 }  // namespace
 
+eng::GameObject* ModalAnimation::mover() { return card ? card.get() : gameObject(); }
+
 void ModalAnimation::start() {
-    Vec3 p = transform()->position();
+    if (dim) dimAlpha = dim->color.a;
+    Vec3 p = mover()->transform()->position();
     transformPositionOrigin = {p.x, p.y};
     enterAudio = addSource(gameObject(), enterSound);
     exitAudio = addSource(gameObject(), exitSound);
@@ -56,18 +62,39 @@ void ModalAnimation::enter() {
     if (tweener) tweener->kill();
     leaving_ = false;
     lockButtons(false);
-    Vec3 edge = motion::edgePosition(transform()->position(), static_cast<motion::Edge>(enterDirection),
-                                     motion::screenSizeFor(*gameObject()));
-    transform()->setPosition(edge);
+    eng::GameObject* moving = mover();
+    Vec3 edge = motion::edgePosition(moving->transform()->position(), static_cast<motion::Edge>(enterDirection),
+                                     motion::screenSizeFor(*moving));
+    moving->transform()->setPosition(edge);
     eng::Ref<ModalAnimation> self(this);
     tweener = Tweens::of(*world())
-                  .move(gameObject(), {transformPositionOrigin.x, transformPositionOrigin.y, 0}, enterDuration)
+                  .move(moving, {transformPositionOrigin.x, transformPositionOrigin.y, 0}, enterDuration)
                   ->setEase(enterEase)
                   ->onComplete([self] {
                       if (self) self->runAgain = true;
                   });
     if (delay > 0) tweener->setDelay(delay);
+    if (dim) {
+        eng::Color c = dim->color;
+        if (!dimTween || !dimTween->isPlaying()) c.a = 0;  // a panel turning round fades on from where it is
+        dim->color = c;
+        fadeDim(dimAlpha, enterDuration, eng::Ease::OutQuad);
+        if (delay > 0) dimTween->setDelay(delay);
+    }
     if (enterAudio) enterAudio->play();
+}
+
+void ModalAnimation::fadeDim(float to, float duration, eng::Ease ease) {
+    if (dimTween) dimTween->kill();
+    eng::Ref<eng::UIGraphic> shade = dim;
+    float from = dim->color.a;
+    dimTween = Tweens::of(*world())
+                   .value(from, to, duration,
+                          [shade](float a) {
+                              if (shade) shade->color.a = a;
+                          })
+                   ->setEase(ease)
+                   ->setTarget(gameObject());
 }
 
 void ModalAnimation::hide() {
@@ -76,14 +103,16 @@ void ModalAnimation::hide() {
     if (tweener) tweener->kill();
     leaving_ = true;
     lockButtons(true);
-    Vec3 edge = motion::edgePosition(transform()->position(), static_cast<motion::Edge>(exitDirection),
-                                     motion::screenSizeFor(*gameObject()));
+    eng::GameObject* moving = mover();
+    Vec3 edge = motion::edgePosition(moving->transform()->position(), static_cast<motion::Edge>(exitDirection),
+                                     motion::screenSizeFor(*moving));
     if (exitAudio) exitAudio->play();
-    transform()->setPosition({transformPositionOrigin.x, transformPositionOrigin.y, 0});
+    moving->transform()->setPosition({transformPositionOrigin.x, transformPositionOrigin.y, 0});
     eng::Ref<ModalAnimation> self(this);
-    tweener = Tweens::of(*world()).move(gameObject(), edge, exitDuration)->setEase(eng::Ease::InFlash)->onComplete([self] {
+    tweener = Tweens::of(*world()).move(moving, edge, exitDuration)->setEase(eng::Ease::InFlash)->onComplete([self] {
         if (self) self->finishHiding();
     });
+    if (dim) fadeDim(0, exitDuration, eng::Ease::InQuad);
 }
 
 void ModalAnimation::finishHiding() {
@@ -92,7 +121,9 @@ void ModalAnimation::finishHiding() {
     lockButtons(false);
     onCompleteExit.invoke();
     gameObject()->setActive(false);
-    transform()->setPosition({transformPositionOrigin.x, transformPositionOrigin.y, 0});
+    if (dimTween) dimTween->kill();
+    if (dim) dim->color.a = dimAlpha;
+    mover()->transform()->setPosition({transformPositionOrigin.x, transformPositionOrigin.y, 0});
 }
 
 void ModalAnimation::show() {

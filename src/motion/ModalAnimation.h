@@ -10,11 +10,13 @@
 
 namespace eng {
 class UIButton;
+class UIGraphic;
 }
 
 // A panel that slides in from a screen edge each time it is shown and, on hide, slides out to an
 // edge and deactivates itself. While it slides out its buttons take no press, and a second hide
-// changes nothing; showing it again during the exit brings it back in.
+// changes nothing; showing it again during the exit brings it back in. With a `card`, only the
+// card slides and the panel's own `dim` (a full-screen shade) fades in and out where it is.
 class ModalAnimation : public eng::Component {
 public:
     TOYSHOP_COMPONENT(ModalAnimation)
@@ -33,6 +35,10 @@ public:
     float exitDuration = 0.3f;
     std::shared_ptr<eng::AudioClip> exitSound;
     eng::SceneEvent onCompleteExit;  // raised each time the exit has ended
+    // What slides: empty, the panel itself.
+    eng::Ref<eng::GameObject> card;
+    // Faded from clear to its designed colour as the card comes, and back as it goes.
+    eng::Ref<eng::UIGraphic> dim;
 
     void hide();
     // Activates the panel (it then slides in); during its exit, brings it back in.
@@ -53,10 +59,14 @@ private:
     void enter();
     void finishHiding();
     void lockButtons(bool lock);
+    eng::GameObject* mover();
+    void fadeDim(float to, float duration, eng::Ease ease);
 
     eng::Ref<eng::AudioSource> enterAudio;
     eng::Ref<eng::AudioSource> exitAudio;
     eng::TweenPtr tweener;
+    eng::TweenPtr dimTween;
+    float dimAlpha = 1;
     bool runAgain = false;
     eng::Vec2 transformPositionOrigin{0, 0};
     bool started_ = false;

@@ -54,6 +54,10 @@ void Game::pressSecretCode(int code) {
         ++secretCodeCounter;
         secretCodeReady = secretCodeCounter == SECRET_CODE_PRESSES;
     } else if (code == 1 && secretCodeReady) {
+        // The sequence starts over: the next visit takes the whole sequence again, and a lone
+        // tap on the corner opens nothing.
+        secretCodeCounter = 0;
+        secretCodeReady = false;
         openParentalGate();
     } else {
         secretCodeCounter = DEAD_SECRET_CODE;

@@ -131,9 +131,9 @@ TEST_F(DamagePaintGameTest, TheRackWaitingAtTheRestingPacePaintsInPartExactly) {
 TEST_F(DamagePaintGameTest, PanelsSlidingAndTextScrollingPaintInPartExactly) {
     play({"wait 1", "tap UI/ParentsKeys/HiddenKey0", "tap UI/ParentsKeys/HiddenKey0", "tap UI/ParentsKeys/HiddenKey0",
           "tap UI/ParentsKeys/HiddenKey0", "tap UI/ParentsKeys/HiddenKey0", "tap UI/ParentsKeys/HiddenKey1", "wait 0.6",
-          "tap-number-word UI/GatePanel/Card/Word0 UI/GatePanel/Card/Key",
-          "tap-number-word UI/GatePanel/Card/Word1 UI/GatePanel/Card/Key",
-          "tap-number-word UI/GatePanel/Card/Word2 UI/GatePanel/Card/Key", "wait 0.6",
+          "tap-number-word UI/GatePanel/Card/Words/Word0 UI/GatePanel/Card/Key",
+          "tap-number-word UI/GatePanel/Card/Words/Word1 UI/GatePanel/Card/Key",
+          "tap-number-word UI/GatePanel/Card/Words/Word2 UI/GatePanel/Card/Key", "wait 0.6",
           "expect-active UI/ParentsPanel", "tap UI/ParentsPanel/Card/Close", "wait 0.6"});
     expectExact();
     eng::GameObject* panel = tw.world().findAny("UI/PrivacyPanel");

@@ -164,11 +164,13 @@ TEST_F(GameHostTest, HiddenSequenceArmsOnlyAfterExactlyTheRightPresses) {
         for (int i = 0; i < c.zeros; ++i) game->pressSecretCode(0);
         game->pressSecretCode(1);
         EXPECT_EQ(eng::Log::contains("hidden key sequence complete"), c.opens);
-        eng::Log::clear();
-        game->pressSecretCode(1);  // opens again while armed; dead otherwise
-        EXPECT_EQ(eng::Log::contains("hidden key sequence complete"), c.opens);
+        // An opening starts the sequence over, so the whole sequence arms it again; a wrong one
+        // leaves it dead.
         for (int i = 0; i < Game::SECRET_CODE_PRESSES; ++i) game->pressSecretCode(0);
-        EXPECT_FALSE(game->secretCodeReady);
+        EXPECT_EQ(game->secretCodeReady, c.opens);
+        eng::Log::clear();
+        game->pressSecretCode(1);
+        EXPECT_EQ(eng::Log::contains("hidden key sequence complete"), c.opens);
     }
 }
 

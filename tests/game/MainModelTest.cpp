@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIScrollView.h"
 #include "shell/DiagnosticsScreen.h"
 #include "shell/MainModel.h"
@@ -73,15 +75,44 @@ TEST_F(MainModelTest, OnlyExactlyNPressesOfKeyZeroThenKeyOneOpenTheGate) {
         hiddenKeys(presses);
         EXPECT_EQ(active("GatePanel"), presses == Game::SECRET_CODE_PRESSES) << presses;
     }
-    // Key 1 again opens it again; one more press of key 0 ends that.
     ui("GatePanel")->setActive(false);
+    hiddenKeys(Game::SECRET_CODE_PRESSES + 1);  // dead until the screen loads again
+    hiddenKeys(Game::SECRET_CODE_PRESSES);
+    EXPECT_FALSE(active("GatePanel"));
+}
+
+// A parent comes back as often as they like by the documented keys, however the last visit
+// ended; after a visit a lone tap on the corner opens nothing.
+TEST_F(MainModelTest, TheGateOpensAgainByTheWholeSequenceAndNeverByTheCornerAlone) {
+    auto* gate = model->parentalControl.get();
+    auto* panel = ui("ParentsPanel")->getComponent<ParentsPanel>();
+    auto wrongKey = [&] {
+        for (int d = 0; d <= 9; ++d)
+            if (d != gate->question()[0]) return d;
+        return 0;
+    };
+    for (int visit = 0; visit < 3; ++visit) {
+        hiddenKeys(Game::SECRET_CODE_PRESSES);
+        tw.seconds(0.6f);
+        ASSERT_TRUE(gate->isOpen()) << visit;
+        if (visit == 0) {
+            for (int d : gate->question()) gate->pressKeyUnlockPanel(d);  // solved: the panel
+            tw.seconds(0.6f);
+            ASSERT_TRUE(active("ParentsPanel"));
+            panel->close();
+        } else if (visit == 1) {
+            ui("GatePanel/Card/Close")->getComponent<eng::UIButton>()->click();  // closed with the cross
+        } else {
+            for (int i = 0; i < 3; ++i) gate->pressKeyUnlockPanel(wrongKey());  // three wrong answers
+        }
+        tw.seconds(3);
+        ASSERT_FALSE(active("GatePanel")) << visit;
+        ASSERT_FALSE(active("ParentsPanel")) << visit;
+    }
     game->pressSecretCode(1);
-    EXPECT_TRUE(active("GatePanel"));
-    ui("GatePanel")->setActive(false);
-    hiddenKeys(1);
-    EXPECT_FALSE(active("GatePanel"));
-    hiddenKeys(Game::SECRET_CODE_PRESSES);  // dead until the screen loads again
-    EXPECT_FALSE(active("GatePanel"));
+    tw.seconds(0.6f);
+    EXPECT_FALSE(active("GatePanel")) << "a lone corner tap";
+    EXPECT_FALSE(gate->isOpen());
 }
 
 TEST_F(MainModelTest, AFurtherModelStaysInert) {
@@ -112,19 +143,27 @@ TEST_F(MainModelTest, SolvingTheGateOpensTheParentsPanelWhoseMusicSwitchIsKept) 
     EXPECT_TRUE(tw.platform.quitRequested());
 }
 
-// The gate drops in from the top and the parents' panel rises from the bottom. While the solved
-// gate goes back up, a child's tap on one of its keys does nothing (no try lost); once closed, each
-// panel is back at its place, switched off, and takes no touch.
+// The gate drops in from the top and the parents' panel rises from the bottom: only their cards
+// slide, while the dim behind them fades in and out where it is. While the solved gate goes back
+// up, a child's tap on one of its keys does nothing (no try lost); once closed, each card is back
+// at its place, its panel switched off, and takes no touch.
 TEST_F(MainModelTest, TheGateAndThePanelSlideAndALeavingGateTakesNoPress) {
     using Kind = eng::RawPointerEvent::Kind;
-    GameObject* gate = ui("GatePanel");
-    GameObject* panel = ui("ParentsPanel");
+    GameObject* dim = ui("GatePanel");
+    GameObject* gate = ui("GatePanel/Card");
+    GameObject* panel = ui("ParentsPanel/Card");
+    auto* shade = dim->getComponent<eng::UIImage>();
+    float dimAlpha = shade->color.a;
     eng::Vec3 rest = gate->transform()->position();
+    eng::Vec3 dimRest = dim->transform()->position();
     hiddenKeys(Game::SECRET_CODE_PRESSES);
     tw.frames(1);
     EXPECT_GT(gate->transform()->position().y, rest.y + 500) << "it comes down from the top";
+    EXPECT_EQ(dim->transform()->position(), dimRest) << "the dim stays where it is";
+    EXPECT_LT(shade->color.a, dimAlpha * 0.5f) << "and fades in";
     tw.seconds(0.5f);
     EXPECT_NEAR(gate->transform()->position().y, rest.y, 1e-3f);
+    EXPECT_NEAR(shade->color.a, dimAlpha, 1e-3f);
 
     auto* control = model->parentalControl.get();
     for (int d : control->question()) control->pressKeyUnlockPanel(d);
@@ -143,7 +182,7 @@ TEST_F(MainModelTest, TheGateAndThePanelSlideAndALeavingGateTakesNoPress) {
     EXPECT_NEAR(gate->transform()->position().y, rest.y, 1e-3f);
     EXPECT_NEAR(panel->transform()->position().y, rest.y, 1e-3f);
 
-    panel->getComponent<ParentsPanel>()->close();
+    ui("ParentsPanel")->getComponent<ParentsPanel>()->close();
     EXPECT_TRUE(active("ParentsPanel"));
     tw.seconds(0.5f);
     EXPECT_FALSE(active("ParentsPanel"));
@@ -218,4 +257,50 @@ TEST_F(MainModelTest, NoNetworkShowsOnlyItsMessageAndAFailedDownloadShowsError) 
         EXPECT_EQ(ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::UIText>()->text, "Error") << policy;
         ui("PrivacyPanel")->setActive(false);
     }
+}
+
+// A wrong digit shakes the words with a soft sound and then clears them; the third wrong answer
+// says why the gate closes before it slides away, and no key counts meanwhile.
+TEST_F(MainModelTest, AWrongDigitShakesTheWordsAndTheThirdSaysWhyTheGateCloses) {
+    hiddenKeys(Game::SECRET_CODE_PRESSES);
+    tw.seconds(0.6f);
+    auto* gate = model->parentalControl.get();
+    GameObject* words = ui("GatePanel/Card/Words");
+    auto* first = ui("GatePanel/Card/Words/Word0")->getComponent<eng::UIText>();
+    eng::Vec3 rest = words->transform()->localPosition();
+    std::vector<int> q = gate->question();
+    int wrong = q[1] == 0 ? 1 : 0;
+    eng::AudioLog::clear();
+    gate->pressKeyUnlockPanel(q[0]);
+    gate->pressKeyUnlockPanel(wrong == q[0] ? 9 : wrong);
+    EXPECT_TRUE(eng::AudioLog::played("gate_wrong"));
+    float farthest = 0;
+    for (int i = 0; i < 12; ++i) {
+        tw.frames(1);
+        farthest = std::max(farthest, std::abs(words->transform()->localPosition().x - rest.x));
+        if (i < 6) {
+            EXPECT_NE(first->color, eng::Color::white()) << "the answered word stays yellow while it shakes";
+        }
+    }
+    EXPECT_GT(farthest, 8.0f);
+    tw.seconds(0.4f);
+    EXPECT_EQ(words->transform()->localPosition(), rest);
+    EXPECT_EQ(first->color, eng::Color::white());
+
+    GameObject* closing = ui("GatePanel/Card/Closing");
+    EXPECT_FALSE(closing->activeSelf());
+    int other = (q[0] + 1) % 9;
+    gate->pressKeyUnlockPanel(other);
+    gate->pressKeyUnlockPanel(other);
+    EXPECT_FALSE(gate->isOpen());
+    tw.seconds(0.5f);
+    EXPECT_TRUE(closing->activeInHierarchy()) << "the message shows on the gate";
+    EXPECT_FALSE(words->activeSelf());
+    EXPECT_EQ(closing->getComponent<eng::UIText>()->text, "Three wrong answers: the gate closes.");
+    for (int d : q) gate->pressKeyUnlockPanel(d);  // too late: nothing counts now
+    EXPECT_FALSE(active("ParentsPanel"));
+    tw.seconds(1.0f);
+    EXPECT_TRUE(active("GatePanel")) << "still reading";
+    tw.seconds(1.2f);
+    EXPECT_FALSE(active("GatePanel"));
 }

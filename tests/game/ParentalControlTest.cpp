@@ -100,21 +100,63 @@ TEST_F(ParentalControlTest, ThreeWrongKeysCloseItWithoutACode) {
     EXPECT_EQ(solved, 0);
 }
 
-TEST_F(ParentalControlTest, TheSecretCodeRunsOnceAtItsSeventhKeyAndTheGateStaysOpen) {
+// For every question the gate can draw (9 x 8 x 7), the code runs once at its seventh key and
+// leaves the gate as it was opened: open, three tries, no word answered, and the answer still
+// solves it. The one question the code's own first keys answer (2, 8, 5) is never asked.
+TEST_F(ParentalControlTest, TheSecretCodeRunsOnceAtItsSeventhKeyAndLeavesTheGateAsItWasForEveryQuestion) {
     addCode();
-    gate->openUnlockPanel();
-    keys(std::vector<int>(CODE_KEYS.begin(), CODE_KEYS.end() - 1));
-    EXPECT_EQ(secret, 0);
-    keys({CODE_KEYS.back()});
-    EXPECT_EQ(secret, 1);
-    // However many tries the code used up, the gate is still open and still answers.
-    EXPECT_EQ(solved + closed == 0, gate->isOpen());
-    if (gate->isOpen()) {
-        std::vector<int> q = gate->question();
-        keys({q[0], q[1], q[2]});
-        EXPECT_EQ(solved, 1);
+    int questions = 0;
+    std::vector<std::vector<int>> neverAsked;
+    for (int a = 0; a < 9; ++a)
+        for (int b = 0; b < 9; ++b)
+            for (int c = 0; c < 9; ++c) {
+                if (a == b || b == c || a == c) continue;
+                ++questions;
+                std::vector<int> q{a, b, c};
+                if (!gate->openUnlockPanelOn(q)) {
+                    neverAsked.push_back(q);
+                    continue;
+                }
+                ASSERT_EQ(gate->question(), q);
+                secret = solved = closed = 0;
+                keys(std::vector<int>(CODE_KEYS.begin(), CODE_KEYS.end() - 1));
+                ASSERT_EQ(secret, 0) << a << b << c;
+                keys({CODE_KEYS.back()});
+                ASSERT_EQ(secret, 1) << a << b << c;
+                ASSERT_TRUE(gate->isOpen()) << a << b << c;
+                ASSERT_EQ(solved + closed, 0) << a << b << c;
+                ASSERT_EQ(gate->attemptsLeft(), ParentalControl::ATTEMPTS) << a << b << c;
+                for (auto* w : words) ASSERT_EQ(w->color, Color::white()) << a << b << c;
+                keys(q);
+                ASSERT_EQ(solved, 1) << a << b << c;
+                ASSERT_EQ(secret, 1);
+            }
+    EXPECT_EQ(questions, 504);
+    EXPECT_EQ(neverAsked, (std::vector<std::vector<int>>{{2, 8, 5}}));
+    // Drawn at random, that question never comes up either.
+    eng::Random::seed(5);
+    for (int i = 0; i < 20000; ++i) {
+        gate->openUnlockPanel();
+        ASSERT_NE(gate->question(), (std::vector<int>{2, 8, 5}));
     }
-    EXPECT_EQ(secret, 1);
+}
+
+// Before the gate was ever opened (its object never active), its list of numbers is there and
+// its keys do nothing: no answer, no try, no callback.
+TEST_F(ParentalControlTest, AKeyBeforeTheGateWasEverOpenedDoesNothing) {
+    addCode();
+    for (int round = 0; round < 2; ++round) {
+        for (int k : CODE_KEYS) gate->pressKeyUnlockPanel(k);
+        for (int k = 0; k <= 9; ++k) gate->pressKeyUnlockPanel(k);
+        EXPECT_EQ(solved + closed + secret, 0);
+        EXPECT_FALSE(gate->isOpen());
+        EXPECT_EQ(gate->question().size(), 3u);
+        // Once solved and closed, the same holds until it opens again.
+        gate->openUnlockPanel();
+        keys(gate->question());
+        ASSERT_EQ(solved, 1);
+        solved = 0;
+    }
 }
 
 TEST_F(ParentalControlTest, WrongAnswersThatBeginTheCodeKeepItOpenUntilTheCodeIsLeft) {

@@ -70,6 +70,8 @@ Recipes (one function per sound below, named like the file):
                 band-passed noise (700-3200 Hz) fluttering as the blades pass
                 (12 Hz) over a faint 520 Hz hum; built like conveyor_loop, so
                 the loop point has no click (64 x 1024 samples)
+  gate_wrong    the parental gate's wrong digit: a soft, low "bom-bom", two
+                round marimba notes E4 then C4, no noise, 0.5 s
 """
 import os
 import sys
@@ -268,6 +270,11 @@ def trumpet(f, dur, vib=5.5):
 
 
 # ---- the sounds ---------------------------------------------------------
+
+def gate_wrong():
+    # Kind, not scolding: low, round, falling a third.
+    return mix(0.5, (0.0, 0.8 * marimba(NOTE["E4"], 0.3)), (0.16, marimba(NOTE["C4"], 0.34)))
+
 
 def key_click():
     dur = 0.12
@@ -644,7 +651,7 @@ SOUNDS = ["key_click", "scanner_beep", "drawer_open", "drawer_close", "conveyor_
           "bill_take", "bill_deposit", "bill_drop", "garment_pop", "whoosh", "sparkle", "intro_jingle"] + \
          [f"toy_{i}" for i in range(8)] + ["shelf_squeak", "shelf_peep", "shelf_horn", "sun_chime",
                                                   "pinwheel_whirr", "wiggle", "bag_rustle",
-                                                  "cabinet_drawer"]
+                                                  "cabinet_drawer", "gate_wrong"]
 
 
 def main():

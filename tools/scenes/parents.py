@@ -57,10 +57,11 @@ def modal(name, card_sprite, card_size, components, card_children):
 
 
 # The gate drops in from the top and goes back up; the parents' panel rises from the bottom and
-# sinks back. Each slides with its dimmer, and its buttons rest while it leaves.
-def slide(enter, leave):
+# sinks back. Only the card slides: the dimmer fades in and out where it is, and the buttons
+# rest while the card leaves.
+def slide(panel, enter, leave):
     return {"type": "ModalAnimation", "enterDirection": enter, "exitDirection": leave, "enterDuration": 0.45,
-            "enterEase": "OutBack", "exitDuration": 0.35}
+            "enterEase": "OutBack", "exitDuration": 0.35, "card": "UI/%s/Card" % panel, "dim": "UI/%s" % panel}
 
 
 def close_button(actions, card_size):
@@ -89,14 +90,21 @@ def gate():
         row, col = divmod(i, 5)
         keys.append(button("Key%d" % d, "ui/key_%d" % d, (GATE_KEY, GATE_KEY), ((col - 2) * step, -70 - row * step),
                            [action("UI/GatePanel", "ParentalControl", "pressKeyUnlockPanel", d)]))
-    words = [label("Word%d" % i, (380, 110), ((i - 1) * 390, 150), text("", 76, "#FFFFFF")) for i in range(3)]
+    # The words shake together at a wrong digit, with a soft sound of their own.
+    words = obj("Words", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [1160, 110], [0, 150]),
+                          source("sounds/gate_wrong", volume=0.5)],
+                [label("Word%d" % i, (380, 110), ((i - 1) * 390, 0), text("", 76, "#FFFFFF")) for i in range(3)])
+    closing = label("Closing", (1160, 110), (0, 150), text("Three wrong answers: the gate closes.", 44, "#FFD83A",
+                                                         name_id="gate_closing"))
+    closing["active"] = False
     children = [label("Title", (900, 80), (0, 340), text("Grown-ups only", 56, LIGHT_TEXT, name_id="gate_title")),
                 label("Prompt", (900, 60), (0, 262), text("Press these numbers:", 40, "#D9CFEA", bold=False,
-                                                         name_id="gate_prompt"))] + words + keys
+                                                         name_id="gate_prompt")), words, closing] + keys
     children.append(close_button([action("UI/GatePanel", "ParentalControl", "closeUnlockPanel"),
                                   action("UI/GatePanel", "ModalAnimation", "hide")], size))
-    comps = [{"type": "ParentalControl", "modalLockPassTexts": ["UI/GatePanel/Card/Word%d" % i for i in range(3)]},
-             source("sounds/key_click", volume=0.8), slide("Top", "Top")]
+    comps = [{"type": "ParentalControl", "modalLockPassTexts": ["UI/GatePanel/Card/Words/Word%d" % i for i in range(3)],
+              "words": "UI/GatePanel/Card/Words", "closingMessage": "UI/GatePanel/Card/Closing"},
+             source("sounds/key_click", volume=0.8), slide("GatePanel", "Top", "Top")]
     return modal("GatePanel", "ui/card_gate", size, comps, children)
 
 
@@ -151,7 +159,7 @@ def parents_panel():
     children.append(close_button([action("UI/ParentsPanel", "ParentsPanel", "close")], size))
     comps = [{"type": "ParentsPanel", "musicLabel": "UI/ParentsPanel/Card/Music/Label",
               "practiceScene": "UI/ParentsPanel"},
-             change_scene(PRACTICE_SCENE), slide("Bottom", "Bottom")]
+             change_scene(PRACTICE_SCENE), slide("ParentsPanel", "Bottom", "Bottom")]
     return modal("ParentsPanel", "ui/card_parents", size, comps, children)
 
 
