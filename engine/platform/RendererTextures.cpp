@@ -58,6 +58,8 @@ void RendererTextures::destroyRenderer(SDL_Renderer* renderer) {
 namespace {
 // Marks the textures fromSurface premultiplied (their user data points here).
 char premultipliedTag;
+// Marks the textures fromSurface made for a GPU renderer with their coverage noted.
+char coveredTag;
 
 [[maybe_unused]] bool paintable(const SDL_Surface* s) {  // unused where the engine paints nothing itself
     if (!s || !s->pixels || s->w <= 0 || s->h <= 0) return false;
@@ -147,7 +149,19 @@ SDL_Surface* RendererTextures::canvasOf(SDL_Renderer* renderer) {
 
 SDL_Texture* RendererTextures::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!renderer || !surface) return nullptr;
-    if (!canvasOf(renderer)) return SDL_CreateTextureFromSurface(renderer, surface);
+    if (!canvasOf(renderer)) {
+        // The GPU draws the picture as it is; its coverage is read from a premultiplied copy, so
+        // a clear texel is 0 whatever colour it carries, as on the software path.
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_Surface* argb = t ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (argb && SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                                         SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch) == 0) {
+            SDL_SetTextureUserData(t, &coveredTag);
+            registry().coverage[renderer][t] = coverageOfPixels(argb);
+        }
+        if (argb) SDL_FreeSurface(argb);
+        return t;
+    }
 #ifdef TOYSHOP_SOFT_CANVAS
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return nullptr;
@@ -176,7 +190,7 @@ bool RendererTextures::premultiplied(SDL_Texture* texture) {
 }
 
 const RendererTextures::Coverage* RendererTextures::coverageOf(SDL_Renderer* renderer, SDL_Texture* texture) {
-    if (!premultiplied(texture)) return nullptr;
+    if (!texture || (!premultiplied(texture) && SDL_GetTextureUserData(texture) != &coveredTag)) return nullptr;
     auto& coverage = registry().coverage;
     auto byRenderer = coverage.find(renderer);
     if (byRenderer == coverage.end()) return nullptr;

@@ -28,8 +28,9 @@ public:
     // The 32-bit pixels a software renderer draws into, when the engine paints them itself
     // (render/SoftCanvas); null for a GPU renderer, or where that painting is not built.
     static SDL_Surface* canvasOf(SDL_Renderer* renderer);
-    // A texture of the surface's picture. For a renderer with a canvas it is premultiplied 32-bit
-    // ARGB, readable through SDL_LockTexture, and only the engine's own painting may draw it.
+    // A texture of the surface's picture, with its coverage noted. For a renderer with a canvas it
+    // is premultiplied 32-bit ARGB, readable through SDL_LockTexture, and only the engine's own
+    // painting may draw it; for a GPU renderer it is SDL's own texture of the surface.
     static SDL_Texture* fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     // Whether the texture was made premultiplied by fromSurface.
     static bool premultiplied(SDL_Texture* texture);
@@ -67,7 +68,7 @@ public:
         // texture's first such draw; null until then.
         mutable std::shared_ptr<const TexelBlocks> blocks;
     };
-    // Null for a texture not made premultiplied by fromSurface for this renderer.
+    // Null for a texture not made by fromSurface for this renderer.
     static const Coverage* coverageOf(SDL_Renderer* renderer, SDL_Texture* texture);
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -57,6 +58,14 @@ struct SdlPlatform::FrameCopy {
     }
 };
 
+// GLX's copy of part of the back buffer to the window, where there is one.
+struct SdlPlatform::SubBuffer {
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int w, int h);
+    void* display = nullptr;
+    unsigned long drawable = 0;
+    Copy copy = nullptr;
+};
+
 std::string SdlPlatform::userDataDir() {
     std::string dir;
     if (char* pref = SDL_GetPrefPath("toyshop", "toyshop")) {
@@ -80,7 +89,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(Options o) {
     return p;
 }
 
-SdlPlatform::SdlPlatform(Options o) : opt_(std::move(o)), lastFrame_(std::make_unique<FrameCopy>()) {
+SdlPlatform::SdlPlatform(Options o) : opt_(std::move(o)), lastFrame_(std::make_unique<FrameCopy>()), subBuffer_(std::make_unique<SubBuffer>()) {
     if (opt_.width < opt_.height) std::swap(opt_.width, opt_.height);
     settings_ = opt_.dataDir.empty()
                     ? std::make_unique<Settings>()
@@ -92,6 +101,7 @@ SdlPlatform::~SdlPlatform() {
     if (rumbleLooked_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.reset();
     lastFrame_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
     RendererTextures::destroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -185,10 +195,89 @@ bool SdlPlatform::createRenderer() {
         Log::error(std::string("window: cannot create a renderer: ") + SDL_GetError());
         return false;
     }
+    bool kept = !software_ && makeFrameTarget();
+    if (kept) findSubBuffer();
     Log::info("window: drawing " +
-              std::string(software_ ? "in software into the window surface" : "on the GPU (" + rendererName() + ")") +
+              std::string(software_ ? "in software into the window surface"
+                                    : "on the GPU (" + rendererName() + ")" +
+                                          (kept ? subBuffer_->copy ? " into a kept frame, shown in part"
+                                                                   : " into a kept frame"
+                                                : ", every frame whole")) +
               ": " + choice.reason);
     return true;
+}
+
+// A swap chain keeps nothing from one frame to the next, so on the GPU the frames are drawn into
+// a texture that does: a frame paints only what changed into it, and showing it copies the
+// texture to the screen. SDL hands back the screen's viewport and clip when the target is let go,
+// and each frame sets its own clips.
+bool SdlPlatform::makeFrameTarget() {
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    if (!SDL_RenderTargetSupported(renderer_)) {
+        Log::warning("window: the GPU renderer has no render targets; every frame is drawn whole");
+        return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (frame_) {
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        if (SDL_SetRenderTarget(renderer_, frame_) == 0) return true;
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+    }
+    Log::warning(std::string("window: no texture to keep the frame in (") + SDL_GetError() +
+                 "); every frame is drawn whole");
+    return false;
+}
+
+// Under X11, GL can copy part of the window's back buffer to the screen
+// (GLX_MESA_copy_sub_buffer, which Mesa offers on every driver): a frame that changed a few
+// rectangles then copies only those from the kept frame, and sends only those to the screen.
+// Elsewhere (Wayland, the browser, another GL) each frame shown is the whole kept frame.
+void SdlPlatform::findSubBuffer() {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) != "x11" || rendererName() != "opengl") return;
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void*, int);
+    auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    auto copy = reinterpret_cast<SubBuffer::Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!display || !drawable || !extensions || !copy) return;
+    SDL_RenderFlush(renderer_);  // makes the renderer's context current
+    void* d = display();
+    unsigned long w = drawable();
+    const char* names = d ? extensions(d, 0) : nullptr;
+    if (!w || !names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return;
+    subBuffer_->display = d;
+    subBuffer_->drawable = w;
+    subBuffer_->copy = copy;
+#endif
+}
+
+void SdlPlatform::showFrameTarget() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, frame_);
+}
+
+void SdlPlatform::showFrameTargetPart(const std::vector<SDL_Rect>& rects) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    for (const SDL_Rect& r : rects) SDL_RenderCopy(renderer_, frame_, &r, &r);
+    SDL_RenderFlush(renderer_);
+    // GL counts rows from the bottom.
+    for (const SDL_Rect& r : rects)
+        subBuffer_->copy(subBuffer_->display, subBuffer_->drawable, r.x, drawableH_ - r.y - r.h, r.w, r.h);
+    SDL_SetRenderTarget(renderer_, frame_);
 }
 
 // The icon is read from its picture once the first frame is on the screen, not before it.
@@ -211,9 +300,18 @@ void SdlPlatform::setIcon() {
 
 void SdlPlatform::updateSizes() {
     SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    // Drawing into the kept frame, the renderer gives the texture's size: the screen's is asked
+    // without it, and a frame of another size is made again (the engine then paints it whole).
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
     if (SDL_GetRendererOutputSize(renderer_, &drawableW_, &drawableH_) != 0) {
         drawableW_ = windowW_;
         drawableH_ = windowH_;
+    }
+    if (frame_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+        if (w != drawableW_ || h != drawableH_) makeFrameTarget();
+        else SDL_SetRenderTarget(renderer_, frame_);
     }
     density_ = windowW_ > 0 ? static_cast<float>(drawableW_) / static_cast<float>(windowW_) : 1.0f;
 }
@@ -252,6 +350,13 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
             setSuspended(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND: setSuspended(false); break;
+        // The kept frame's pixels are gone (the targets were reset), or the texture itself with
+        // the device: the next frame is painted whole, into a new texture where it was lost.
+        case SDL_RENDER_TARGETS_RESET: out.exposed = true; break;
+        case SDL_RENDER_DEVICE_RESET:
+            if (!software_) makeFrameTarget();
+            out.exposed = true;
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -348,7 +453,8 @@ void SdlPlatform::keepFrame() {
 void SdlPlatform::present() {
     keepFrame();
     lastFrame_->wanted = false;
-    SDL_RenderPresent(renderer_);
+    if (frame_) showFrameTarget();
+    else SDL_RenderPresent(renderer_);
     shown();
     // A window surface is shown at once, with no wait for the display, and a GPU emulated in
     // software (an X server without one) returns from a synchronised present at once too: without
@@ -360,14 +466,15 @@ void SdlPlatform::present() {
 }
 
 void SdlPlatform::presentChanged(const std::vector<PixelRect>& changed) {
-    if (!software_) {
+    // On the GPU the kept frame is shown whole unless the window system can show a part of it.
+    if (!software_ && !(frame_ && subBuffer_->copy)) {
         present();
         return;
     }
     keepFrame();
     lastFrame_->wanted = false;
     SDL_RenderFlush(renderer_);
-    // The window surface is as big as the drawable; what lies outside it is not sent.
+    // The screen is as big as the drawable; what lies outside it is not sent.
     std::vector<SDL_Rect> rects;
     rects.reserve(changed.size());
     for (const PixelRect& r : changed) {
@@ -375,7 +482,8 @@ void SdlPlatform::presentChanged(const std::vector<PixelRect>& changed) {
         int x1 = std::min(r.x + r.w, drawableW_), y1 = std::min(r.y + r.h, drawableH_);
         if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
     }
-    if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+    if (!software_) showFrameTargetPart(rects);
+    else if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
         SDL_RenderPresent(renderer_);  // the surface went away (a resize): show what there is
     shown();
     waitOutFrame();

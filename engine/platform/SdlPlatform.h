@@ -9,6 +9,8 @@
 #include "engine/platform/Settings.h"
 
 struct SDL_Window;
+struct SDL_Texture;
+struct SDL_Rect;
 struct _SDL_GameController;
 union SDL_Event;
 
@@ -84,8 +86,12 @@ public:
     static RendererChoice chooseRenderer(Renderer asked, bool gpu);
 
     // Drawn in software, the window surface keeps the last frame: a frame may draw only what
-    // changed and show only that.
-    bool keepsFrame() const override { return software_; }
+    // changed and show only that. On the GPU the frame is drawn into a texture that keeps it
+    // (frame_), and each frame shown is that texture copied to the screen; without one (the
+    // renderer has no render targets, or making it failed) every frame is drawn whole.
+    bool keepsFrame() const override { return software_ || frame_ != nullptr; }
+    // Whether the GPU draws into a kept frame (for tests and the log).
+    bool drawsIntoKeptFrame() const { return frame_ != nullptr; }
     void presentChanged(const std::vector<PixelRect>& changed) override;
 
 protected:
@@ -99,6 +105,14 @@ private:
     void translate(const SDL_Event& e, PlatformEvents& out);
     void keepFrame();
     bool createRenderer();
+    // On the GPU: makes the texture the frames are drawn into, at the drawable's size, and draws
+    // into it; false (every frame drawn whole) where there can be none.
+    bool makeFrameTarget();
+    // Shows the kept frame: the texture copied to the screen, then drawn into again.
+    void showFrameTarget();
+    // Shows only these rectangles of it (subBuffer_).
+    void showFrameTargetPart(const std::vector<SDL_Rect>& rects);
+    void findSubBuffer();
     // Sleeps out what is left of the display's frame time since the frame began.
     void waitOutFrame();
     // Ends every press that is still down (the window lost the focus or went away), at the place
@@ -110,6 +124,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // drawn by the processor into the window surface
+    SDL_Texture* frame_ = nullptr;  // on the GPU, the frame kept between presents
     bool iconSet_ = false;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<AudioDevice> audio_;
@@ -130,6 +145,8 @@ private:
     std::vector<HeldFinger> fingers_;
     struct FrameCopy;
     std::unique_ptr<FrameCopy> lastFrame_;
+    struct SubBuffer;
+    std::unique_ptr<SubBuffer> subBuffer_;
     ::_SDL_GameController* rumble_ = nullptr;
     bool rumbleLooked_ = false;
     bool openRumble();

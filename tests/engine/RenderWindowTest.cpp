@@ -390,3 +390,81 @@ TEST(RenderWindowRenderer, InSoftwareAFrameShowsInPartAndAResizedWindowDrawsWhol
     EXPECT_EQ(shot->at(0, 0), 0x00FF00u);
     Log::setEcho(true);
 }
+
+// On the GPU the frame is drawn into a texture that keeps it: a frame that draws only a square
+// shows the frame before around it, a resize makes the texture again at the new size, and a lost
+// target (or device) asks for the next frame whole.
+TEST(RenderWindowRenderer, OnTheGpuTheKeptFrameShowsInPartAndWhatLosesItDrawsWhole) {
+    EnvScope env;
+    env.offscreen();
+    env.set("SDL_VIDEODRIVER", "offscreen");  // GL through EGL, where Mesa or a GPU gives it
+    Log::setEcho(false);
+    SdlPlatform::Options o;
+    o.width = 800;
+    o.height = 600;
+    o.vsync = false;
+    o.renderer = SdlPlatform::Renderer::Gpu;
+    auto p = SdlPlatform::create(o);
+    if (!p || !p->drawsIntoKeptFrame()) {
+        Log::setEcho(true);
+        GTEST_SKIP() << "no GL with render targets here";
+    }
+    EXPECT_TRUE(p->keepsFrame());
+    EXPECT_TRUE(p->mayRest());
+    std::string png = (std::filesystem::temp_directory_path() / ("toyshop-gpu-" + std::to_string(::getpid()) + ".png")).string();
+
+    fill(p->renderer(), 255, 0, 0);
+    p->present();
+    SDL_Rect square{10, 10, 20, 20};
+    fill(p->renderer(), 0, 0, 255, &square);
+    p->prepareCapture();
+    p->presentChanged({{10, 10, 20, 20}, {790, 590, 100, 100}});
+    auto shot = shoot(*p, png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->at(0, 0), 0xFF0000u);
+    EXPECT_EQ(shot->at(15, 15), 0x0000FFu);
+    EXPECT_EQ(shot->at(799, 599), 0xFF0000u);
+    // A frame with nothing new shows nothing and keeps the frame.
+    p->idle();
+    fill(p->renderer(), 0, 255, 0, &square);
+    p->prepareCapture();
+    p->presentChanged({{10, 10, 20, 20}});
+    shot = shoot(*p, png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->at(15, 15), 0x00FF00u);
+    EXPECT_EQ(shot->at(400, 300), 0xFF0000u);
+
+    SDL_SetWindowSize(p->window(), 1000, 700);
+    PlatformEvents ev;
+    p->pollEvents(ev);
+    EXPECT_TRUE(ev.resized);
+    ASSERT_EQ(p->screenWidth(), 1000);
+    ASSERT_EQ(p->screenHeight(), 700);
+    EXPECT_TRUE(p->drawsIntoKeptFrame());
+    fill(p->renderer(), 0, 255, 0);
+    p->prepareCapture();
+    p->present();
+    shot = shoot(*p, png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1000);
+    EXPECT_EQ(shot->h, 700);
+    EXPECT_EQ(shot->at(999, 699), 0x00FF00u);
+
+    for (Uint32 lost : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SDL_Event e{};
+        e.type = lost;
+        SDL_PushEvent(&e);
+        p->pollEvents(ev);
+        EXPECT_TRUE(ev.exposed) << lost;
+        EXPECT_TRUE(p->drawsIntoKeptFrame()) << lost;
+        EXPECT_EQ(p->screenWidth(), 1000);
+    }
+    fill(p->renderer(), 0, 0, 255);
+    p->prepareCapture();
+    p->present();
+    shot = shoot(*p, png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1000);
+    EXPECT_EQ(shot->at(500, 350), 0x0000FFu);
+    Log::setEcho(true);
+}
