@@ -121,7 +121,7 @@ int runApp(int argc, char** argv) {
 
     int code = 0;
     if (o.monkey) {
-        code = Monkey(engine, seed, o.drawEvery).run(o.seconds);
+        code = Monkey(engine, seed, o.drawEvery, o.monkeyGrownUp).run(o.seconds);
     } else if (!o.script.empty()) {
         ScenarioRunner runner(engine);
         runner.setScript(o.script, script);

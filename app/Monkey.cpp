@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/LocalWebServer.h"
 #include "app/ObjectProbe.h"
 #include "engine/core/BackgroundTasks.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,9 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/UIButton.h"
+#include "Model/ParentalControl.h"
 #include "input/TapGameObject.h"
 #include "input/TouchGameObjectComplete.h"
 #include "minigames/market/Bills.h"
@@ -26,8 +29,11 @@
 #include "minigames/market/Scanner.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "minigames/table/GameControllerTable.h"
+#include "motion/ModalAnimation.h"
 #include "shell/Game.h"
+#include "shell/GameControllerPractice.h"
 #include "shell/GameModel.h"
+#include "shell/MainModel.h"
 
 using eng::Vec2;
 
@@ -47,6 +53,19 @@ constexpr size_t OBJECT_CEILING = 5000;   // far above anything a screen of the 
 constexpr int HANG_SECONDS = 60;          // wall-clock time one frame may take before it is a hang
 constexpr int FINISH_DRAG_FRAMES = 12;
 constexpr size_t MAX_FAILURES_SHOWN = 5;
+constexpr float VISITS_APART_LEAST = 15.0f;  // seconds of a child's play between the grown-up's visits
+constexpr float VISITS_APART_MOST = 90.0f;
+constexpr int PANEL_PRESSES_MOST = 4;       // buttons a visit presses on the parents' panel
+
+// The grown-ups' corner on the main screen, as tools/scenes/parents.py names it.
+constexpr const char* GATE = "UI/GatePanel";
+constexpr const char* PARENTS_PANEL = "UI/ParentsPanel";
+constexpr const char* PANEL_CARD = "UI/ParentsPanel/Card";
+constexpr const char* CORNER_PANELS[] = {"UI/GatePanel", "UI/ParentsPanel", "UI/PrivacyPanel", "UI/NoNetworkPanel",
+                                         "UI/DiagnosticsPanel"};
+// What a visit never presses: quitting ends the run.
+constexpr const char* NEVER_PRESSED[] = {"UI/ParentsPanel/Card/Quit"};
+constexpr const char* PRACTICE_MINIGAME_NAMES[] = {"", "Rack", "Checkout", "Table"};
 
 // Aborts the process when the frame counter stops moving: a frame that never returns is a hang,
 // and a hang is as bad as a crash for a child in front of the screen. A thread watches the counter;
@@ -121,17 +140,29 @@ bool touchable(eng::GameObject& o) {
 
 }  // namespace
 
-Monkey::Monkey(eng::Engine& engine, uint64_t seed, int drawEvery)
-    : engine_(engine), seed_(seed), state_(seed ^ 0x6d6f6e6b6579ULL), drawEvery_(drawEvery) {
+Monkey::Monkey(eng::Engine& engine, uint64_t seed, int drawEvery, bool grownUp)
+    : engine_(engine), seed_(seed), state_(seed ^ 0x6d6f6e6b6579ULL), drawEvery_(drawEvery), grownUp_(grownUp) {
     for (int i = 0; i < 4; ++i) next();
-    // Should play ever reach the privacy text, its requests stay on this machine.
+    // The privacy text's requests stay on this machine: the grown-up's go to a server of its
+    // own, a child's (should play ever get there) to a port nobody listens on.
     eng::Config& config = engine_.platform().config();
-    for (const char* key : {"network_test_url", "privacy_policy_url"})
-        if (!config.has(key)) config.set(key, "https://127.0.0.1:1/");
+    if (grownUp_) server_ = std::make_unique<LocalWebServer>();
+    bool served = server_ && server_->running();
+    if (grownUp_ && !served) fail("the grown-up's local server for the privacy text does not start");
+    auto setDefault = [&](const char* key, const std::string& value) {
+        if (!config.has(key)) config.set(key, value);
+    };
+    setDefault("network_test_url", served ? server_->url("/check") : "https://127.0.0.1:1/");
+    setDefault("privacy_policy_url", served ? server_->url("/policy") : "https://127.0.0.1:1/");
+    if (served) setDefault("network_test_marker", LocalWebServer::MARKER);
+    // A request completes at a frame the monkey's own draws pick, the same in every run.
+    if (auto* tasks = engine_.world().findService<eng::BackgroundTasks>()) tasks->setCompletionFrames(1 + below(30));
     auto* headless = dynamic_cast<eng::HeadlessPlatform*>(&engine_.platform());
     if (drawEvery_ > 0 && headless) headless->enableRendering();
     else drawEvery_ = 0;
 }
+
+Monkey::~Monkey() = default;
 
 // ---- random draws of our own, so the game's generator sees the same sequence as without us ----
 
@@ -223,7 +254,30 @@ void Monkey::inject(Kind kind, int64_t id, Vec2 px) {
     quietTaken_ = false;
 }
 
+bool Monkey::forbidden(Vec2 px) const {
+    if (!grownUp_) return false;
+    float y = static_cast<float>(engine_.platform().screenHeight()) - px.y;
+    auto inside = [&](eng::GameObject* o) {
+        auto r = o && o->activeInHierarchy() ? ObjectProbe::touchRect(*o) : std::nullopt;
+        return r && px.x >= r->x && px.x <= r->x + r->w && y >= r->y && y <= r->y + r->h;
+    };
+    for (const char* path : NEVER_PRESSED)
+        if (inside(corner(path))) return true;
+    // The grown-up's child play leaves the hidden keys alone, so the keys still open the gate.
+    for (const char* path : {"UI/ParentsKeys/HiddenKey0", "UI/ParentsKeys/HiddenKey1"})
+        if (inside(corner(path))) return true;
+    return false;
+}
+
+Vec2 Monkey::allowed(Vec2 px) {
+    for (int i = 0; i < 8 && forbidden(px); ++i) px = anywhere();
+    if (forbidden(px))
+        px = {engine_.platform().screenWidth() * 0.5f, engine_.platform().screenHeight() * 0.5f};
+    return px;
+}
+
 void Monkey::addFinger(bool mouse, Vec2 from, Vec2 to, int frames, bool cancel, bool jitter) {
+    from = allowed(from);
     Finger f;
     f.mouse = mouse;
     if (!mouse) {
@@ -343,7 +397,7 @@ void Monkey::strayEvent() {
         default:
             for (auto& f : fingers_)
                 if (f.at >= 0) {
-                    inject(f.mouse ? Kind::MouseDown : Kind::FingerDown, f.id, p);
+                    inject(f.mouse ? Kind::MouseDown : Kind::FingerDown, f.id, allowed(p));
                     return;
                 }
             inject(Kind::MouseMove, 0, p);
@@ -429,15 +483,23 @@ void Monkey::sampleQuiet() {
     quietTaken_ = true;
     size_t shown = 0;
     for (auto& root : engine_.world().roots()) visit(root.get(), [&](eng::GameObject&) { ++shown; });
-    quiet_[currentMinigame()].push_back({engine_.world().time(), shown});
+    // A toy table shows as many toys as the cart held: each number of toys counts on its own.
+    int toys = 0;
+    if (auto* table = engine_.world().findObjectOfType<GameControllerTable>(); table && table->parentToys) {
+        std::vector<TableClothe*> shownToys;
+        table->parentToys->getComponentsInChildren<TableClothe>(shownToys);
+        toys = static_cast<int>(shownToys.size());
+    }
+    quiet_[{currentMinigame(), toys}].push_back({engine_.world().time(), shown});
 }
 
 // What a minigame shows in its last seconds is its celebration (balloons, confetti), not what it
 // shows at rest.
 void Monkey::dropFinale(int minigame) {
-    auto& counts = quiet_[minigame];
     double since = engine_.world().time() - FINALE;
-    while (!counts.empty() && counts.back().first > since) counts.pop_back();
+    for (auto& [key, counts] : quiet_)
+        if (key.first == minigame)
+            while (!counts.empty() && counts.back().first > since) counts.pop_back();
 }
 
 // At quiet moments a minigame shows the same things again and again; a count that climbs from
@@ -452,13 +514,15 @@ void Monkey::checkGrowth() {
             fail("objects keep growing: at most " + std::to_string(early) + " in the first ten minutes, " +
                  std::to_string(late) + " in the last ten");
     }
-    for (auto& [minigame, samples] : quiet_) {
+    for (auto& [key, samples] : quiet_) {
+        int minigame = key.first;
         if (samples.size() < 4) continue;
         size_t first = std::min(samples[0].second, samples[1].second);
         size_t tolerance = std::max<size_t>(8, first / 10);
         size_t lastLow = std::min(samples.end()[-1].second, samples.end()[-2].second);
         if (lastLow > first + tolerance)
-            fail("shown objects keep growing in minigame " + std::to_string(minigame) + ": " + std::to_string(first) +
+            fail("shown objects keep growing in minigame " + std::to_string(minigame) +
+                 (key.second ? " with " + std::to_string(key.second) + " toys" : "") + ": " + std::to_string(first) +
                  " at the first quiet moments, " + std::to_string(lastLow) + " and more at the last two");
     }
 }
@@ -481,9 +545,11 @@ bool Monkey::frame() {
             ++summary_.framesDrawn;
         }
     }
+    double before = engine_.world().time();
     bool going = engine_.frame();
     framesDone_.store(engine_.world().frameCount());
     if (beat_) beat_();
+    watchCorner(engine_.world().time() - before);
     return going;
 }
 
@@ -516,17 +582,18 @@ int Monkey::run(std::optional<float> seconds) {
     if (seconds) std::printf("monkey: seed %llu, %.1f s\n", static_cast<unsigned long long>(seed_), *seconds);
     else std::printf("monkey: seed %llu, until the window closes\n", static_cast<unsigned long long>(seed_));
     std::fflush(stdout);
-    int startOn = startingMinigame(seed_);
+    int startOn = startingPlace(seed_);
     if (!onMainScreen()) {
         // Started on another screen (the practice screen): play starts on what it shows.
         std::printf("monkey: playing starts on the screen it was started on\n");
         std::fflush(stdout);
     } else if (startOn > 0) {
-        // The finish's own steps lead there: the toy table needs the items bought before it.
-        std::printf("monkey: playing starts at minigame %d, reached by the scripted finish\n", startOn);
+        // The finish's own steps lead there (the toy table needs the items bought before it), or
+        // the practice screen opened on it.
+        std::printf("monkey: playing starts at minigame %d, reached by scripted steps\n", startOn);
         std::fflush(stdout);
         waitFor(WARM_UP, nullptr);  // the rack fills its places first
-        if (!finishRack() || (startOn == 2 && !finishCheckout())) fail("could not reach minigame " + std::to_string(startOn));
+        if (!goTo(startOn)) fail("could not reach minigame " + std::to_string(startOn));
     }
     double start = engine_.world().time();
     double end = seconds ? start + *seconds : 0;
@@ -534,9 +601,23 @@ int Monkey::run(std::optional<float> seconds) {
     paceEnds_ = start + WARM_UP;  // the rack fills its places undisturbed first
     pace_ = Pace::Still;
     lastStill_ = start;
+    nextMove_ = lastMove_ = start;
+    nextVisit_ = start + uniform(WARM_UP, VISITS_APART_LEAST);
     bool open = true;
     while (open && (!seconds || engine_.world().time() + 1e-6 < end)) {
         open = step();
+        double now = engine_.world().time();
+        if (open && now >= nextMove_) {
+            nextMove_ = now + SHARE_CHECK;
+            if (now - lastMove_ >= SPELL || overShare()) {
+                open = moveOn();
+                lastMove_ = nextMove_ = engine_.world().time();
+            }
+        }
+        if (open && grownUp_ && now >= nextVisit_) {
+            open = visitCorner();
+            nextVisit_ = engine_.world().time() + uniform(VISITS_APART_LEAST, VISITS_APART_MOST);
+        }
     }
     releaseAll();
     if (open) open = frame();
@@ -574,10 +655,294 @@ int Monkey::run(std::optional<float> seconds) {
     }
     std::printf("monkey: time played in each minigame: %s\n", spent.c_str());
     std::printf("monkey: shop toys: %ld taps, %ld long presses\n", summary_.toyTaps, summary_.toyHolds);
+    std::printf("monkey: moves to the place played least: %ld\n", summary_.moves);
+    std::string rows;
+    for (auto& [name, times] : summary_.rows) rows += (rows.empty() ? "" : ", ") + name + ": " + std::to_string(times);
+    std::printf("monkey: parents' corner: gate opened %d times, panel %d times, %d visits, %.0f s shown%s%s\n",
+                summary_.gateOpenings, summary_.panelOpenings, summary_.visits, summary_.cornerSeconds,
+                rows.empty() ? "" : "; pressed ", rows.c_str());
     for (auto& f : summary_.failures) std::printf("monkey: %s\n", f.c_str());
     std::fflush(stdout);
     beat_ = nullptr;
     return summary_.failures.empty() ? 0 : 1;
+}
+
+// ---- moving play on -------------------------------------------------------------------------------
+
+// Whether the place play is in has had more than its share (play drifts: a minigame hands over
+// to the next, the practice screen's choice to a minigame, every round ends on the rack).
+bool Monkey::overShare() const {
+    double total = 0;
+    for (auto& [place, secs] : summary_.secondsIn) total += secs;
+    auto it = summary_.secondsIn.find(currentMinigame());
+    double here = it == summary_.secondsIn.end() ? 0 : it->second;
+    return here > total / PLACE_COUNT;
+}
+
+// The place played least so far (the first of those played as little, counting from the one the
+// seed started on), reached by scripted steps.
+bool Monkey::moveOn() {
+    int least = -1;
+    double leastSeconds = 0;
+    int first = static_cast<int>(seed_ % PLACE_COUNT);
+    for (int i = 0; i < PLACE_COUNT; ++i) {
+        int place = PLACES[(first + i) % PLACE_COUNT];
+        auto it = summary_.secondsIn.find(place);
+        double played = it == summary_.secondsIn.end() ? 0 : it->second;
+        if (least < 0 || played < leastSeconds - 1e-6) {
+            least = place;
+            leastSeconds = played;
+        }
+    }
+    ++summary_.moves;
+    if (!goTo(least)) fail("could not move play on to minigame " + std::to_string(least));
+    return frame();
+}
+
+bool Monkey::goTo(int place) {
+    releaseAll();
+    if (place >= PRACTICE_MINIGAMES) return openPractice(place - PRACTICE_MINIGAMES);
+    if (!reachRack()) return false;
+    if (place >= 1 && !finishRack()) return false;
+    if (place >= 2 && !finishCheckout()) return false;
+    return true;
+}
+
+// The main screen's clothes rack: home buttons, as a grown-up would press them (a minigame that
+// celebrates shows its home button once it is done), or the main screen loaded anew when no home
+// button comes.
+bool Monkey::reachRack() {
+    // A main screen loaded anew shows the rack once its objects have started.
+    auto atRack = [&] {
+        return onMainScreen() && currentMinigame() == 0 && engine_.world().findObjectOfType<GameControllerCashRegister>();
+    };
+    if (grownUp_) tidyCorner();
+    for (int tries = 0; tries < 3 && !atRack(); ++tries) {
+        eng::UIButton* home = nullptr;
+        waitFor(FINALE, [&] { return (home = shownButton("Home")) != nullptr; });
+        if (!home) break;
+        press(home);
+        if (waitFor(3.0f, atRack)) waitFor(1.0f, nullptr);
+    }
+    if (atRack()) return true;
+    if (!eng::SceneManager::of(engine_.world()).loadScene("Main")) return false;
+    return waitFor(WARM_UP, atRack) && waitFor(WARM_UP, nullptr);
+}
+
+// What the parents' panel does for a grown-up, done by the monkey for a child: the practice
+// screen opened on one minigame, or on its choice.
+bool Monkey::openPractice(int minigame) {
+    GameControllerPractice::startOn = PRACTICE_MINIGAME_NAMES[minigame];
+    if (!eng::SceneManager::of(engine_.world()).loadScene("Practice")) return false;
+    return waitFor(WARM_UP, [&] { return currentMinigame() == PRACTICE_MINIGAMES + minigame; });
+}
+
+// ---- the parents' corner ---------------------------------------------------------------------------
+
+eng::GameObject* Monkey::corner(const char* path) const { return engine_.world().find(path); }
+
+bool Monkey::shown(const char* path) const {
+    eng::GameObject* o = corner(path);
+    return o && o->activeInHierarchy() && !o->destroyPending();
+}
+
+// Shown and not sliding out (its buttons take no press then).
+bool Monkey::panelOpen() const {
+    eng::GameObject* panel = shown(PARENTS_PANEL) ? corner(PARENTS_PANEL) : nullptr;
+    auto* slide = panel ? panel->getComponent<ModalAnimation>() : nullptr;
+    return panel && !(slide && slide->isLeaving());
+}
+
+bool Monkey::cornerShown() const {
+    return std::any_of(std::begin(CORNER_PANELS), std::end(CORNER_PANELS), [&](const char* p) { return shown(p); });
+}
+
+// Counts each opening of the gate and of the parents' panel; a child's play must never open the
+// panel.
+void Monkey::watchCorner(double dt) {
+    bool gate = shown(GATE), panel = shown(PARENTS_PANEL);
+    if (gate && !gateWasOpen_) ++summary_.gateOpenings;
+    if (panel && !panelWasOpen_) {
+        ++summary_.panelOpenings;
+        if (!grownUp_) {
+            char when[64];
+            std::snprintf(when, sizeof when, "%.2f s", engine_.world().time());
+            fail(std::string("a child's play opened the parents' panel at ") + when);
+        }
+    }
+    gateWasOpen_ = gate;
+    panelWasOpen_ = panel;
+    if (cornerShown()) summary_.cornerSeconds += dt;
+}
+
+// A grown-up's visit: the gate opened and answered, a few of the panel's buttons, then back to
+// the child's play (on the practice screen when a practice button was the last pressed).
+bool Monkey::visitCorner() {
+    releaseAll();
+    if (!onMainScreen() && !reachRack()) {
+        fail("grown-up: cannot get back to the main screen for the parents' corner");
+        return frame();
+    }
+    ++summary_.visits;
+    if (!openGate()) return frame();
+    if (chance(0.15f) && !enterSecretCode()) return frame();
+    if (!answerGate()) return frame();
+    playPanel();
+    tidyCorner();
+    return frame();
+}
+
+bool Monkey::openGate() {
+    // Another minigame's panel may lie over the corner for a moment (a celebration): wait it out.
+    eng::UIButton* lock = nullptr;
+    waitFor(FINALE, [&] { return (lock = shownButton("HiddenKey0")) != nullptr && !cornerShown(); });
+    if (!lock) {
+        fail("grown-up: the hidden keys are not shown");
+        return false;
+    }
+    // The keys stay armed after they opened the gate; a sixth tap on the lock, or a wrong order,
+    // switches them off until the main screen starts again.
+    Game* game = engine_.world().findObjectOfType<Game>();
+    if (game && !game->secretCodeReady && game->secretCodeCounter != 0) {
+        if (!eng::SceneManager::of(engine_.world()).loadScene("Main") || !waitFor(WARM_UP, nullptr)) return false;
+        game = engine_.world().findObjectOfType<Game>();
+    }
+    if (!game || !game->secretCodeReady)
+        for (int i = 0; i < Game::SECRET_CODE_PRESSES; ++i) press(shownButton("HiddenKey0"));
+    press(shownButton("HiddenKey1"));
+    if (!waitFor(1.0f, [&] { return shown(GATE); })) {
+        fail("grown-up: five taps on the lock and one in the corner did not open the gate");
+        return false;
+    }
+    return waitFor(0.6f, nullptr);  // the gate slides in
+}
+
+// The seven keys of the secret code show the diagnostics screen over the gate; its close button
+// leaves the gate as it was.
+bool Monkey::enterSecretCode() {
+    if (!MainModel::instance) return true;
+    for (int value : MainModel::instance->secretCode())
+        press(shownButton("Key" + std::to_string((value - 1) % 10)));
+    if (!waitFor(1.0f, [&] { return shown("UI/DiagnosticsPanel"); })) {
+        fail("grown-up: the secret code did not show the diagnostics screen");
+        return false;
+    }
+    ++summary_.rows["Diagnostics"];
+    if (!playChild(uniform(0.5f, 4.0f))) return false;
+    pressClose("UI/DiagnosticsPanel");
+    if (!waitFor(1.0f, [&] { return !shown("UI/DiagnosticsPanel"); })) {
+        fail("grown-up: the diagnostics screen does not close");
+        return false;
+    }
+    // The code's keys count as wrong answers: the gate is closed and opened again for a new question.
+    pressClose(GATE);
+    if (!waitFor(2.0f, [&] { return !shown(GATE); })) {
+        fail("grown-up: the gate does not close");
+        return false;
+    }
+    return openGate();
+}
+
+bool Monkey::answerGate() {
+    auto* gate = corner(GATE) ? corner(GATE)->getComponent<Model::ParentalControl>() : nullptr;
+    if (!gate) return false;
+    // Now and then a digit goes wrong first, and the answer starts again.
+    if (gate->attemptsLeft() > 1 && chance(0.2f))
+        press(shownButton("Key" + std::to_string((gate->question()[0] + 1 + below(9)) % 10)));
+    for (int digit : gate->question()) press(shownButton("Key" + std::to_string(digit)));
+    if (!waitFor(1.5f, [&] { return shown(PARENTS_PANEL) && !shown(GATE); })) {
+        fail("grown-up: the right answer did not open the parents' panel");
+        return false;
+    }
+    return waitFor(0.5f, nullptr);
+}
+
+// A few of the panel's buttons at random, whatever rows it has (never Quit), each followed by a
+// little play with what it shows; then the panel is closed, unless a practice button changed the
+// screen.
+bool Monkey::playPanel() {
+    int presses = 1 + below(PANEL_PRESSES_MOST);
+    for (int i = 0; i < presses && panelOpen(); ++i) {
+        // What the child's hands opened over the panel (a privacy text that came in late) first.
+        for (const char* over : {"UI/PrivacyPanel", "UI/NoNetworkPanel", "UI/DiagnosticsPanel"}) {
+            pressClose(over);
+            waitFor(1.0f, [&] { return !shown(over); });
+        }
+        if (!panelOpen()) break;
+        std::vector<eng::UIButton*> rows;
+        corner(PANEL_CARD)->getComponentsInChildren<eng::UIButton>(rows);
+        std::erase_if(rows, [](eng::UIButton* b) {
+            const std::string path = b->gameObject()->path();
+            return !b->isActiveAndEnabled() || !b->interactable || b->gameObject()->name() == "Close" ||
+                   std::any_of(std::begin(NEVER_PRESSED), std::end(NEVER_PRESSED), [&](const char* n) { return path == n; });
+        });
+        if (rows.empty()) {
+            fail("grown-up: the parents' panel shows no button to press");
+            return frame();
+        }
+        if (!pressRow(rows[static_cast<size_t>(below(static_cast<int>(rows.size())))])) return false;
+        if (!onMainScreen()) return true;  // a practice screen: play goes on there
+    }
+    pressClose(PARENTS_PANEL);
+    return waitFor(1.0f, nullptr);
+}
+
+// Presses one of the panel's buttons and plays a little with what it opens: the privacy text or
+// the no-network message (its requests answered by the local server, which may say the page is
+// missing or the device offline), a practice screen, or a setting changed on the panel itself.
+bool Monkey::pressRow(eng::UIButton* row) {
+    const std::string name = row->gameObject()->name();
+    ++summary_.rows[name];
+    bool privacy = name == "Privacy";
+    if (privacy && server_) {
+        int r = below(10);
+        server_->setAnswer(r < 6 ? LocalWebServer::Answer::Fine
+                           : r < 8 ? LocalWebServer::Answer::NotFound
+                                   : LocalWebServer::Answer::NoMarker);
+        eng::BackgroundTasks::of(engine_.world()).setCompletionFrames(1 + below(40));
+    }
+    press(row);
+    if (privacy) {
+        auto answered = [&] { return shown("UI/PrivacyPanel") || shown("UI/NoNetworkPanel"); };
+        if (!waitFor(3.0f, answered)) {
+            fail("grown-up: the privacy button showed neither the text nor the no-network message" + std::to_string(eng::BackgroundTasks::of(engine_.world()).running()) + " requests " + std::to_string(server_->requests()) + " t=" + std::to_string(engine_.world().time()));
+            return false;
+        }
+        if (!playChild(uniform(0.5f, 6.0f))) return false;
+        for (const char* panel : {"UI/PrivacyPanel", "UI/NoNetworkPanel"}) pressClose(panel);
+        return waitFor(0.6f, nullptr);
+    }
+    if (name.rfind("Practice", 0) == 0) {
+        // Behind the curtain the practice screen opens on the minigame; the child plays there.
+        if (waitFor(3.0f, [&] { return !onMainScreen() && currentMinigame() > PRACTICE_MINIGAMES; })) return true;
+        fail("grown-up: " + name + " did not open the practice screen on its minigame");
+        return false;
+    }
+    return playChild(uniform(0.2f, 2.0f));
+}
+
+// A grown-up leaving closes what the corner still shows: a panel the child's hands opened again,
+// a privacy text that came in late.
+void Monkey::tidyCorner() {
+    for (int round = 0; round < 3 && onMainScreen() && cornerShown(); ++round) {
+        for (const char* panel : CORNER_PANELS) pressClose(panel);
+        waitFor(1.0f, [&] { return !cornerShown(); });
+    }
+}
+
+void Monkey::pressClose(const std::string& panel) {
+    eng::GameObject* close = shown(panel.c_str()) ? corner((panel + "/Card/Close").c_str()) : nullptr;
+    auto* button = close ? close->getComponent<eng::UIButton>() : nullptr;
+    if (button && button->isActiveAndEnabled()) press(button);
+}
+
+// A child's play (the grown-up's hands leave Quit and the hidden keys alone) for a while.
+bool Monkey::playChild(float seconds) {
+    double end = engine_.world().time() + seconds;
+    bool going = true;
+    while (going && engine_.world().time() < end) going = step();
+    releaseAll();
+    return going && frame();
 }
 
 // ---- the scripted finish -------------------------------------------------------------------------
@@ -622,6 +987,7 @@ bool Monkey::press(eng::UIButton* button) {
 bool Monkey::finish() {
     summary_.finish = "rack->checkout";
     waitFor(1.0f, nullptr);
+    if (grownUp_) tidyCorner();
     if (currentMinigame() != 0) {
         if (!press(shownButton("Home"))) {
             fail("finish: in minigame " + std::to_string(currentMinigame()) + " with no home button to press");

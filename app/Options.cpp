@@ -155,6 +155,10 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"script", "FILE", "Plays the scenario FILE (one command a line), headless or in the window, then quits; exits 1 when an expectation fails.", text(&Options::script)},
         {"seed", "N", "Seeds the random draws with N (scripted and headless runs use 0).", takeSeed},
         {"monkey", nullptr, "Plays by itself with random touches, frantic and childlike, then plays the main screen through.", on(&Options::monkey)},
+        {"monkey-grownup", nullptr, "Plays as --monkey does, and now and then as a grown-up in the parents' corner: the gate answered, the panel's buttons pressed at random (never Quit), the privacy text fetched from a server of its own on this machine.", [](Options& o, const std::string&) -> Error {
+             o.monkey = o.monkeyGrownUp = true;
+             return std::nullopt;
+         }},
         {"draw-every", "N", "With --monkey --headless, draws a frame every N frames, so a picture that cannot be drawn is found.", takeDrawEvery},
         {"help", nullptr, "Prints this help and quits.", on(&Options::help)},
         {"version", nullptr, "Prints the name and version and quits.", on(&Options::version)},

@@ -22,6 +22,7 @@ struct Options {
     int height = 720;
     bool fullscreen = false;
     bool monkey = false;
+    bool monkeyGrownUp = false;  // the monkey also visits the parents' corner as a grown-up
     int drawEvery = 0;  // the headless monkey draws every N frames (0: never)
     std::string scene;  // start in this scene instead of the first of the list
     // How the window is drawn: "auto" (in software where there is no GPU), "software" or "gpu".

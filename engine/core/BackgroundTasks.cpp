@@ -13,6 +13,7 @@ Operation BackgroundTasks::run(Work work) {
     t.op = std::make_shared<OperationState>();
     t.finished = std::make_shared<std::atomic<bool>>(false);
     t.failed = std::make_shared<std::atomic<bool>>(false);
+    if (completionFrames_ > 0) t.completeAt = world_.frameCount() + completionFrames_;
     auto body = [work = std::move(work), cancel = cancel_, finished = t.finished, failed = t.failed] {
         try {
             work(*cancel);
@@ -30,8 +31,10 @@ Operation BackgroundTasks::run(Work work) {
 }
 
 void BackgroundTasks::onInput(float) {
+    const long frame = world_.frameCount();
     for (auto it = tasks_.begin(); it != tasks_.end();) {
-        if (!it->finished->load()) {
+        bool due = it->completeAt > 0 ? frame >= it->completeAt : it->finished->load();
+        if (!due) {
             ++it;
             continue;
         }

@@ -28,7 +28,7 @@ class BackgroundTasks : public WorldService {
 public:
     using Work = std::function<void(const std::atomic<bool>& cancel)>;
 
-    explicit BackgroundTasks(World&) {}
+    explicit BackgroundTasks(World& w) : world_(w) {}
     ~BackgroundTasks() override;
     static BackgroundTasks& of(World& w) { return w.service<BackgroundTasks>(); }
 
@@ -36,6 +36,12 @@ public:
     // operation is done). A work that throws completes its operation as failed.
     Operation run(Work work);
     size_t running() const { return tasks_.size(); }
+
+    // For runs that must repeat exactly (the monkey): each task started from now on completes in
+    // the input phase of the `frames`-th frame after the one that started it, that frame waiting
+    // for the work when it has not finished, so it completes at the same frame every run. 0 (the
+    // default): in the first frame after it finished.
+    void setCompletionFrames(int frames) { completionFrames_ = frames; }
 
     void onInput(float dt) override;
 
@@ -45,9 +51,12 @@ private:
         std::shared_ptr<std::atomic<bool>> finished;
         std::shared_ptr<std::atomic<bool>> failed;
         std::thread thread;
+        long completeAt = 0;  // the frame it completes in; 0: once finished
     };
+    World& world_;
     std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
     std::vector<Task> tasks_;
+    int completionFrames_ = 0;
 };
 
 }  // namespace eng
