@@ -70,7 +70,9 @@ void ButtonWorld::onPointerDown() {
         ScalePulse::play(gameObject(), originalScale, scale, SCALE_PULSE_SECONDS);
     } else if (type == TypeButtonWorld::SkeletalAnimation) {
         tweens.kill(gameObject());
-        playSkeleton("button", false);
+        // Pressed in for as long as the finger stays; the letting go springs it back.
+        playSkeleton("held", false);
+        heldDown = true;
         corrutineFinished = false;
         holdsTheBlock = true;
     }
@@ -81,7 +83,6 @@ void ButtonWorld::onPointerDown() {
 Sequence ButtonWorld::action() {
     co_await eng::wait(time);
     if (type == TypeButtonWorld::SkeletalAnimation) {
-        playSkeleton("idle", true);
         co_await eng::wait(SKELETON_SETTLE_SECONDS);
         corrutineFinished = true;
         holdsTheBlock = false;
@@ -91,9 +92,17 @@ Sequence ButtonWorld::action() {
 
 void ButtonWorld::onPointerUp() {
     if (pressedSprite && spriteRenderer) spriteRenderer->sprite = normalSprite;
+    if (!heldDown) return;
+    heldDown = false;
+    if (auto* skeleton = getComponent<eng::SkeletonAnimation>()) {
+        skeleton->state().setAnimation(0, "release", false);
+        skeleton->state().addAnimation(0, "idle", true);
+    }
 }
 
 void ButtonWorld::onDisable() {
+    if (heldDown) playSkeleton("idle", true);
+    heldDown = false;
     // Hiding the button ends its press sequence; the block must not outlive it.
     if (holdsTheBlock) corrutineFinished = true;
     holdsTheBlock = false;

@@ -9,8 +9,8 @@
 #include "engine/scene/SceneEvent.h"
 
 // A tap button that lives in the world: a sprite or skeleton with a 2D collider. A press on the
-// collider answers at once (click, sprite swap, scale pulse or a skeleton press animation) and
-// raises `onTouched` `time` seconds later. While a skeleton button runs its press, every world
+// collider answers at once (click, sprite swap, scale pulse, or a skeleton pressed in until the
+// finger lifts and springing back then) and raises `onTouched` `time` seconds later. While a skeleton button runs its press, every world
 // button ignores presses, so a quick double tap on the keypad counts once.
 class ButtonWorld : public eng::Component {
 public:
@@ -52,4 +52,6 @@ private:
     void playSkeleton(const char* animation, bool loop);
     // This button's press is what holds every world button back.
     bool holdsTheBlock = false;
+    // A skeleton button is shown pressed in from its press until the finger lifts.
+    bool heldDown = false;
 };

@@ -122,7 +122,7 @@ TEST_F(ButtonWorldTest, ASkeletonPressHoldsEveryButtonBackUntilItHasActed) {
     EXPECT_GT(skeleton->skeletonBounds().w, 1.0f);  // the key's face shows in the slot
     tap({4, 0});
     EXPECT_FALSE(ButtonWorld::corrutineFinished);
-    EXPECT_EQ(skeleton->state().current(0)->animationName, "button");
+    EXPECT_EQ(skeleton->state().current(0)->animationName, "release");  // pressed in, and let go
     tap({-1, 0});  // held back: no action, no swap
     tw.seconds(0.25f);
     EXPECT_EQ(count("Key"), 0);
@@ -134,6 +134,20 @@ TEST_F(ButtonWorldTest, ASkeletonPressHoldsEveryButtonBackUntilItHasActed) {
     tap({-1, 0});
     tw.seconds(0.2f);
     EXPECT_EQ(count("Swap"), 1);
+}
+
+TEST_F(ButtonWorldTest, AKeyHeldDownLooksPressedUntilTheFingerLiftsAndActsOnce) {
+    auto* skeleton = tw.world().find("Key")->getComponent<eng::SkeletonAnimation>();
+    finger(Kind::FingerDown, {4, 0});
+    tw.seconds(1.0f);
+    EXPECT_EQ(skeleton->state().current(0)->animationName, "held");
+    EXPECT_EQ(count("Key"), 1);  // it acted while held, as a tap does
+    EXPECT_TRUE(ButtonWorld::corrutineFinished);
+    finger(Kind::FingerUp, {4, 0});
+    EXPECT_EQ(skeleton->state().current(0)->animationName, "release");
+    tw.seconds(0.4f);
+    EXPECT_EQ(skeleton->state().current(0)->animationName, "idle");
+    EXPECT_EQ(count("Key"), 1);
 }
 
 TEST_F(ButtonWorldTest, HidingAKeyMidPressReleasesTheBlock) {

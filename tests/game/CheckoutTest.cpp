@@ -19,6 +19,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "input/ButtonWorld.h"
+#include "minigames/market/CabinetDrawer.h"
 #include "minigames/market/GameControllerMarket.h"
 #include "minigames/rack/Clothes.h"
 #include "minigames/rack/GameControllerCashRegister.h"
@@ -631,4 +632,29 @@ TEST_F(CheckoutTest, ATouchedArticleWigglesAndCallsTheHandAndThePattedBagWobbles
     release(bag->transform()->position() + Vec3{0, -1.4f, 0});
     EXPECT_EQ(played("sounds/bag_rustle"), 1);
     EXPECT_GT(std::fabs(bag->transform()->localScale().y - rest.y), 0.01f);
+}
+
+TEST_F(CheckoutTest, ACabinetDrawerComesOutALittleAndGoesBackWithItsKnocks) {
+    enter({1, 3});
+    GameObject* front = find("Counter/Cabinet3");
+    auto* drawer = front->getComponent<CabinetDrawer>();
+    const Vec3 closed = front->transform()->localPosition();
+    press(front->transform()->position() + Vec3{0.5f, -0.5f, 0});
+    release(front->transform()->position() + Vec3{0.5f, -0.5f, 0});
+    tw.seconds(0.15f);
+    EXPECT_TRUE(drawer->isOut());
+    EXPECT_EQ(played("sounds/cabinet_drawer"), 1);
+    tw.seconds(0.6f);
+    EXPECT_FALSE(drawer->isOut());
+    EXPECT_NEAR(front->transform()->localPosition().y, closed.y, 1e-4f);
+    // In the payment view the leftmost drawer is cut by the screen's edge: it takes no touch.
+    auto* leftmost = find("Counter/Cabinet0")->getComponent<eng::BoxCollider2D>();
+    EXPECT_TRUE(leftmost->enabled());
+    scanAll(2);
+    EXPECT_FALSE(leftmost->enabled());
+    game->goToMain();
+    tw.frames(2);
+    enter({1});
+    tw.frames(2);
+    EXPECT_TRUE(leftmost->enabled());
 }

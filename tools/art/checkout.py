@@ -8,13 +8,20 @@ INK = OUTLINE
 CARD_SLOT_FRONT = (560, 210, 200, 100)
 
 
+# The counter's six cabinet drawers: their openings are part of the counter, their fronts pictures
+# of their own (x, y, w, h of a front in the counter picture), so a tapped one can slide out.
+CABINET = [(40 + i * 295, 150, 255, 220) for i in range(6)]
+CABINET_KNOBS = [RED, YELLOW, BLUE, GREEN, VIOLET, ORANGE]
+CABINET_MARGIN = 6
+
+
 def counter():
     W = 1800
     out = [rrect(-20, 96, W + 40, 330, 0, SHELF, d=0, hl=False, outline=False)]
-    for i in range(6):
-        x = 40 + i * 295
-        out.append(rrect(x, 150, 255, 220, 30, mix(SHELF, WHITE, 0.22), d=14, hl=False, sw=IW))
-        out.append(disc(x + 127, 260, 30, [RED, YELLOW, BLUE, GREEN, VIOLET, ORANGE][i], sw=IW))
+    for x, y, w, h in CABINET:
+        # The dark inside of the opening, seen when its front comes out.
+        out.append(path(rr_d(x + 4, y + 4, w - 8, h - 8, 26), mix(SHELF, OUTLINE, 0.55)))
+        out.append(stroke(rr_d(x + 4, y + 4, w - 8, h - 8, 26), INK, IW))
     out.append(rrect(-20, 92, W + 40, 36, 0, TEAL, d=10, hl=False, outline=False))
     out.append(stroke('M0 92 H%d M0 128 H%d' % (W, W), INK, IW))
     # counter top slab
@@ -23,6 +30,14 @@ def counter():
     out.append(path(rr_d(40, 48, 600, 10, 5), WHITE, opacity=n(HL)))
     out.append(stroke('M0 40 H%d M0 100 H%d' % (W, W)))
     save('checkout/counter.svg', W, 420, '\n'.join(out))
+
+
+def cabinet_fronts():
+    m = CABINET_MARGIN
+    for i, (x, y, w, h) in enumerate(CABINET):
+        out = [rrect(m, m, w, h, 30, mix(SHELF, WHITE, 0.22), d=14, hl=False, sw=IW),
+               disc(m + 127, m + 110, 30, CABINET_KNOBS[i], sw=IW)]
+        save('checkout/cabinet_front_%d.svg' % i, w + 2 * m, h + 2 * m, '\n'.join(out))
 
 
 # Long enough that, drawn at the scene's scale from the scanner leftwards, its far end stays off
@@ -275,6 +290,7 @@ def money():
 
 def build():
     counter()
+    cabinet_fronts()
     belt()
     register_body()
     keys()

@@ -27,11 +27,26 @@ def awning():
     for x in (420, 780):
         out.append(stroke('M%d %d L%d %d' % (x, edge + 20, x, 360), OUTLINE, 5))
         out.append(el('circle', cx=x, cy=edge + 22, r=9, fill=GOLD, stroke=OUTLINE, stroke_width=4))
-    board = rr_d(250, 340, 700, 220, 40)
-    out.append(shape(board, YELLOW, 'M870 340 Q950 340 950 380 L950 520 Q950 560 910 560 L300 560 Q880 540 870 340Z',
-                     'M290 372 Q300 356 330 354 L520 354 Q360 362 300 400Z'))
-    out.append(stroke(rr_d(276, 366, 648, 168, 28), dk(YELLOW), 4))
     save('intro/awning.svg', W, 600, '\n'.join(out))
+
+
+# The sign board that hangs from the awning's ropes (its place in the awning picture: x 250, y 340,
+# 700 x 220), a picture of its own so that it pops with its title.
+SIGN = (700, 220)
+SIGN_MARGIN = 10
+
+
+def sign():
+    w, h = SIGN
+    m = SIGN_MARGIN
+    board = rr_d(m, m, w, h, 40)
+    shade = ('M%d %d Q%d %d %d %d L%d %d Q%d %d %d %d L%d %d Q%d %d %d %dZ'
+             % (m + w - 80, m, m + w, m, m + w, m + 40, m + w, m + h - 40, m + w, m + h, m + w - 40, m + h,
+                m + 50, m + h, m + w - 70, m + h - 20, m + w - 80, m))
+    out = [shape(board, YELLOW, shade, 'M%d %d Q%d %d %d %d L%d %d Q%d %d %d %dZ'
+                 % (m + 40, m + 32, m + 50, m + 16, m + 80, m + 14, m + 270, m + 14, m + 110, m + 22, m + 50, m + 60)),
+           stroke(rr_d(m + 26, m + 26, w - 52, h - 52, 28), dk(YELLOW), 4)]
+    save('intro/sign.svg', w + 2 * m, h + 2 * m, '\n'.join(out))
 
 
 def spotlight():
@@ -44,9 +59,10 @@ def spotlight():
 def loading_bag():
     # A round shopping bag with a heart, friendly while the shop opens.
     body = rpoly([(40, 70), (180, 70), (196, 206), (24, 206)], 18)
+    # The shade follows the body's own rounded corners on the right, so it stays inside the outline.
+    shade = rpoly([(150, 70, 2), (180, 70, 18), (196, 206, 18), (120, 206, 2), (148, 150, 30)], 18)
     out = [stroke('M78 78 C78 20 142 20 142 78', OUTLINE, 14), stroke('M78 78 C78 20 142 20 142 78', PINK, 7),
-           shape(body, PINK, 'M150 70 L180 70 L196 206 L120 206 Q170 170 150 70Z',
-                 'M50 86 Q56 78 70 78 L96 78 Q60 90 58 130Z'),
+           shape(body, PINK, shade, 'M50 86 Q56 78 70 78 L96 78 Q60 90 58 130Z'),
            path('M110 176 C70 150 70 116 94 114 C104 113 110 122 110 128 C110 122 116 113 126 114 C150 116 150 150 '
                 '110 176Z', WHITE),
            stroke('M110 176 C70 150 70 116 94 114 C104 113 110 122 110 128 C110 122 116 113 126 114 C150 116 150 '
@@ -56,5 +72,6 @@ def loading_bag():
 
 def build():
     awning()
+    sign()
     spotlight()
     loading_bag()

@@ -106,6 +106,31 @@ def key(name, number, column, row):
     ], position=[round(x, 3), round(y, 3), 0], scale=round(KEY_SCALE, 4))
 
 
+# The counter's cabinet drawers (tools/art/checkout.py: fronts of 255 x 220 px at x 40 + 295 i,
+# y 150 of the 1800 x 420 counter picture): a tap slides one out a little and back with a knock.
+CABINET_X = [(40 + 127.5 + 295 * i - 900) / 100.0 for i in range(6)]
+CABINET_Y = (210 - 260) / 100.0
+
+
+def cabinet_front(counter_name, i, x, opens):
+    me = "%s/%s/Cabinet%d" % (CHECKOUT, counter_name, i)
+    answer = [
+        {"type": "BoxCollider2D", "size": [2.55, 2.2]},
+        source("sounds/cabinet_drawer", volume=0.8),
+        {"type": "CabinetDrawer"},
+        {"type": "ButtonWorld", "buttonType": "None", "time": 0,
+         "onTouched": [action(me, "CabinetDrawer", "pull")]},
+    ] if opens else []
+    return obj("Cabinet%d" % i, [sprite("checkout/cabinet_front_%d" % i, 1)] + answer,
+               position=[round(x, 3), CABINET_Y, 0])
+
+
+def counter(name, x, opens=True):
+    # The copies at the sides only carry the counter on: their drawers stay shut.
+    fronts = [cabinet_front(name, i, cx, opens) for i, cx in enumerate(CABINET_X)]
+    return obj(name, [sprite("checkout/counter", 0)], fronts, position=[x, COUNTER[1], 0])
+
+
 def register():
     keys = [key(name, number, c, r) for r, row in enumerate(KEYPAD) for c, (name, number) in enumerate(row)]
     display = obj("Display", [{"type": "TextLabel", "text": "$0", "size": 0.72, "color": "#B2F2BB",
@@ -142,11 +167,13 @@ def drawer():
 
 
 def card():
-    return obj("Card", [
-        {"type": "BoxCollider2D", "size": [1.7, 1.2]},  # a little larger than the card, for small fingers
+    # The collider is the picture's, so the card ranks with what it is drawn over (the drawers).
+    return obj("Card", [], [obj("Picture", [
+        sprite("checkout/credit_card", 5),
+        {"type": "BoxCollider2D", "size": [3.4, 2.4]},  # a little larger than the card, for small fingers
         {"type": "ButtonWorld", "buttonType": "None", "time": 0,
          "onTouched": [action(CHECKOUT, "GameControllerMarket", "passCreditCard")]},
-    ], [obj("Picture", [sprite("checkout/credit_card", 5)], scale=0.5)], position=CARD, rotation=[0, 0, 8])
+    ], scale=0.5)], position=CARD, rotation=[0, 0, 8])
 
 
 def scanner():
@@ -164,13 +191,16 @@ def scanner():
 
 
 def bag():
-    # A pat on the bag wobbles it with a rustle (the collider covers its body, in the bag's units).
-    return obj("Bag", [{"type": "BoxCollider2D", "size": [1.55, 1.4], "offset": [0, -0.83]}], [
+    # A pat on the bag wobbles it with a rustle: the collider covers its body (306 x 270 px of the
+    # 360 x 400 picture, 55 px below its middle), on the front, drawn above the counter's drawers.
+    return obj("Bag", [], [
         obj("Back", [sprite("checkout/bag", 9)], position=BAG_PICTURE, scale=BAG_PICTURE_SCALE),
-        obj("Front", [sprite("checkout/bag_front", 11)], position=BAG_PICTURE, scale=BAG_PICTURE_SCALE),
+        obj("Front", [sprite("checkout/bag_front", 11), {"type": "BoxCollider2D", "size": [3.06, 2.7],
+                                                          "offset": [0.03, -0.55]}],
+            position=BAG_PICTURE, scale=BAG_PICTURE_SCALE, tag="ShoppingBag"),
         obj("Sparkles", [{"type": "ParticleSystem", "playOnAwake": False, "sortingOrder": 12},
                          {"type": "ParticleLook", "preset": "sparkles"}], position=[0, -0.2, 0]),
-    ], position=BAG, scale=[BAG_SCALE, BAG_SCALE, 1], tag="ShoppingBag")
+    ], position=BAG, scale=[BAG_SCALE, BAG_SCALE, 1])
 
 
 def wallet():
@@ -236,11 +266,11 @@ def checkout():
         obj("KeyClick", [source("sounds/key_click", volume=0.8)]),
         obj("BeltSound", [source("sounds/conveyor_loop", volume=0.5)]),
         obj("ScannerSound", [source(volume=0.9)]),
-        obj("Counter", [sprite("checkout/counter", 0)], position=COUNTER),
+        counter("Counter", COUNTER[0]),
         # While the child pays the camera looks 1.2 further right, and wide screens see more at the
         # sides: the counter carries on both ways (the main screen carries the backdrop on).
-        obj("CounterLeft", [sprite("checkout/counter", 0)], position=[-18, COUNTER[1], 0]),
-        obj("CounterRight", [sprite("checkout/counter", 0)], position=[18, COUNTER[1], 0]),
+        counter("CounterLeft", -18, opens=False),
+        counter("CounterRight", 18, opens=False),
         obj("Belt", [sprite("checkout/belt", 1)], position=BELT, scale=BELT_SCALE),
         drawer(),
         card(),

@@ -211,7 +211,16 @@ def button():
     press = {'duration': 0.25, 'bones': {'button': {
         'scale': [key(0, [1, 1], 'outQuad'), key(0.08, [0.94, 0.88], 'outBack'), key(0.25, [1, 1])],
     }}}
-    return {'bones': bones, 'slots': slots, 'animations': {'idle': idle, 'button': press}}
+    # Held down: pressed in, and it stays so while the finger stays (the last key holds).
+    held = {'duration': 0.08, 'bones': {'button': {
+        'scale': [key(0, [1, 1], 'outQuad'), key(0.08, [0.93, 0.86])],
+    }}}
+    # Let go: from pressed in it springs back past its size and settles.
+    release = {'duration': 0.25, 'bones': {'button': {
+        'scale': [key(0, [0.93, 0.86], 'outQuad'), key(0.1, [1.04, 1.06], 'inOutSine'), key(0.25, [1, 1])],
+    }}}
+    return {'bones': bones, 'slots': slots,
+            'animations': {'idle': idle, 'button': press, 'held': held, 'release': release}}
 
 
 # ---- the scanner's face -------------------------------------------------------------------
