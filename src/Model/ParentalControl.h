@@ -11,6 +11,7 @@
 
 namespace Model {
 
+// Design name: the parental gate, a UI component, though it lives in Model/.
 // The gate a grown-up passes and a small child does not: it shows three number words in the
 // current language ("two, seven, four") and wants their digits on its keypad, in order, with
 // three tries. A wrong digit shakes the words with a soft sound and starts the answer again. The

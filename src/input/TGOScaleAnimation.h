@@ -4,6 +4,7 @@
 
 class TouchGameObject;
 
+// Design name: TGO is TouchGameObject; this is its squeeze when held.
 // The press answer of a TouchGameObject on the same object: each hold starts a squash of the
 // object's scale to `scale` and back (0.5 s in all) and plays `audioSource`, if set.
 class TGOScaleAnimation : public eng::Component {

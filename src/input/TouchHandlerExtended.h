@@ -4,6 +4,7 @@
 
 class TouchHandlerInterface;
 
+// Design name: the application-wide touch dispatcher.
 // The application-wide touch dispatcher: one for the whole run, kept across scene loads. It polls
 // like the per-scene TouchHandler but dispatches every finger, and its main listeners are the
 // touch targets, which register when they start (in start order) and leave all five lists when

@@ -87,6 +87,7 @@ private:
     eng::Sequence LoadingAnimation();
 };
 
+// Design name: the loading screen, not the engine's scene-file loader.
 // A loading screen whose sprite pulses (fades in for a second, out for the next) while the scene
 // numbered `scene` loads in the background.
 class SceneLoader : public eng::Component {
@@ -107,6 +108,7 @@ private:
     eng::Sequence LoadNewScene();
 };
 
+// Design name: it shows a logo; the loading is its ChangeScene's.
 // A logo screen: after half a second it asks its ChangeScene to load and runs onHide.
 class LoadScreen : public eng::Component {
 public:

@@ -4,6 +4,7 @@
 #include "GameCommon.h"
 #include "shell/MinigameBaseController.h"
 
+// Design names: MINIGAME_MAIN is the rack, MINIGAME_PUZZLE the checkout, MINIGAME_RUNNER the table.
 // The main screen's host: each child of its object is one minigame (0 clothes rack, 1 checkout,
 // 2 toy table). Only the selected minigame runs; selecting another exits it and inits the new one.
 class Game : public eng::Component {

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/MinigameBaseController.h"
 
+// Design name: a stand-in minigame, not a test.
 // A stand-in minigame for the main screen: shows and hides its object and its panel.
 class GameControllerMainTest : public MinigameBaseController {
 public:

@@ -5,6 +5,7 @@
 #include "GameCommon.h"
 #include "shell/MinigameBaseController.h"
 
+// Design name: the practice screen's minigame host, not a data model.
 // A minigame host like Game, for screens that let a grown-up pick the minigame: it remembers the
 // minigame selected before, so a back button can return to it, and finds a minigame by the name
 // of its object. It makes sure the application-wide touch dispatcher runs, and leaves the

@@ -8,6 +8,7 @@
 
 class DiagnosticsScreen;
 
+// Design name: the main screen's application-wide component, not a data model.
 // The application-wide model on the main screen. The first one that comes to life starts the
 // services in their order, registers the gate's secret action and keeps the screen's gate and
 // grown-up panels. Behind the gate: the parents' panel; behind the secret code: the diagnostics

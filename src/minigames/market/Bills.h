@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
+// Design name: one bill or coin of the wallet.
 // A bill or coin of the wallet. The checkout makes one object per bill and names it after its
 // value ("bill-20"); the component gives the object its picture, collider, layer and tag.
 class Bills : public eng::Component {

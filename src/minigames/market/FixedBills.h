@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
+// Design name: a bill of the cash drawer.
 // A bill lying in the cash drawer. While the drawer is open the child may take it; let go, it
 // falls, and once it is out of sight below the screen it pops back into its place.
 class FixedBills : public eng::Component {

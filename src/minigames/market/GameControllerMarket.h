@@ -23,6 +23,7 @@
 class Clothes;
 class TouchHandler;
 
+// Design name: the checkout's controller (the cash register is the checkout's toy).
 // The checkout: a toy cash register at a shop counter. The items of the cart ride in on a belt,
 // the child scans them into the bag with the hand scanner, then pays the total with the bills of
 // a wallet, which jump into the cash drawer. The calculator behind the keypad and display is a

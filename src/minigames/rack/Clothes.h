@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
+// Design name: any article in play on the rack and at the checkout.
 // A garment: it is lifted, dropped or jumps into the cart, and removes itself once it has
 // fallen below the screen. A held garment never removes itself, wherever the finger takes it:
 // only its release decides what becomes of it.

@@ -15,6 +15,7 @@ class Balloon;
 class ScaleWidthCamera;
 class TouchHandler;
 
+// Design name: the clothes rack's controller, whatever "CashRegister" says (its cart is marketCar).
 // The clothes rack: garments grow onto the rack, are dragged into the cart and named by a voice;
 // after the fifth the rack celebrates with balloons and confetti and hands over to the checkout.
 class GameControllerCashRegister : public MinigameBaseController {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
+// Design name: a bought item shown on the toy table.
 // A toy on the table. A press on its collider plays its own sound and its "accion" animation
 // (a press while that animation plays is ignored) and tells the table, which may show it.
 class TableClothe : public eng::Component {
