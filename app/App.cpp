@@ -101,6 +101,7 @@ int runApp(int argc, char** argv) {
                             static_cast<float>(std::min(o.width, o.height)));
     std::unique_ptr<eng::Platform> platform = makePlatform(o);
     if (!platform) return 1;
+    if (o.kiosk) platform->setKiosk(true);
     // On the heap: a browser's frame loop outlives this function's stack (Platform::runLoop).
     auto engineOwner = std::make_unique<eng::Engine>(*platform);
     eng::Engine& engine = *engineOwner;

@@ -146,6 +146,7 @@ const std::vector<OptionSpec>& optionSpecs() {
     // One line an option: its name, what it takes, what it does, and how its value is taken.
     static const std::vector<OptionSpec> specs = {
         {"fullscreen", nullptr, "Starts full screen (F11 goes in and out of it, Escape leaves it).", on(&Options::fullscreen)},
+        {"kiosk", nullptr, "Starts full screen and stays there: F11, Escape and closing the window do nothing; only Quit in the grown-ups' corner ends the game (the corner's \"Stay in full screen\" switch keeps this for every start).", on(&Options::kiosk)},
         {"window", "WxH", "Opens a window of that size, from 320x200 to 7680x4320 (the default: 1280x720; headless runs: 1920x1080).", takeWindow},
         {"renderer", "auto|software|gpu", "How the window is drawn: auto (the default) draws in software where the machine has no GPU and on the GPU where it has one; the log says which and why.", takeRenderer},
         {"data-dir", "DIR", "Keeps the settings, the analytics and the log in DIR instead of the per-user folders.", text(&Options::dataDir)},

@@ -21,6 +21,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    bool kiosk = false;  // full screen that only the game's Quit leaves, for this run
     bool monkey = false;
     bool monkeyGrownUp = false;  // the monkey also visits the parents' corner as a grown-up
     int drawEvery = 0;  // the headless monkey draws every N frames (0: never)

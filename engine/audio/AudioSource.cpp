@@ -15,6 +15,7 @@ void AudioSource::describe(Fields<AudioSource>& f) {
     f("volume", &AudioSource::volume_);
     f("mute", &AudioSource::mute_);
     f("playOnAwake", &AudioSource::playOnAwake);
+    f("music", &AudioSource::music);
 }
 
 AudioDevice* AudioSource::device() const {
@@ -30,8 +31,10 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> c) {
 void AudioSource::play() {
     stop();
     if (!clip_ || !enabled() || !gameObject()->activeInHierarchy() || gameObject()->destroyPending()) return;
+    AudioDevice* d = device();
+    if (d && !music && !d->soundsOn()) return;
     AudioLog::record(clip_->name, gameObject()->path(), world()->time());
-    if (AudioDevice* d = device()) voice_ = d->play(*clip_, loop, effectiveVolume());
+    if (d) voice_ = d->play(*clip_, loop, effectiveVolume());
 }
 
 void AudioSource::stop() {

@@ -15,15 +15,19 @@ class AudioDevice;
 class AudioSource : public Component {
 public:
     TOYSHOP_COMPONENT(AudioSource)
-    static void describe(Fields<AudioSource>& f);  // clip, loop, volume, mute, playOnAwake
+    static void describe(Fields<AudioSource>& f);  // clip, loop, volume, mute, playOnAwake, music
 
     std::shared_ptr<AudioClip> clip() const { return clip_; }
     void setClip(std::shared_ptr<AudioClip> c);
-    void play();  // from the start; a disabled source or one on an inactive object plays nothing
+    // From the start; a disabled source, one on an inactive object, or one that is not music
+    // while sounds are off (AudioDevice::soundsOn) plays nothing.
+    void play();
     void stop();
     bool isPlaying() const;
     bool loop = false;
     bool playOnAwake = false;
+    // The background music: it plays while sounds and voices are switched off.
+    bool music = false;
     float volume() const { return volume_; }
     void setVolume(float v);
     bool mute() const { return mute_; }

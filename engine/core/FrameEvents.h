@@ -15,7 +15,9 @@ struct RawPointerEvent {
 // What the device reported for one frame. The platform fills it, the world keeps it for the
 // frame, and the input service reads it.
 struct PlatformEvents {
-    bool quit = false;
+    bool quit = false;  // the system asks the game to end (a signal, the session ending)
+    // The window's close request (its close button, Alt+F4); a kiosk ignores it.
+    bool closeRequested = false;
     bool resized = false;
     bool exposed = false;  // the window must be drawn again (uncovered, restored)
     std::vector<RawPointerEvent> pointer;

@@ -25,9 +25,14 @@ public:
     // counts as playing.
     virtual void setPaused(bool on) { paused_ = on; }
     bool paused() const { return paused_; }
+    // Sounds and voices on or off: off, a source that is not music starts nothing (the music
+    // has its own switch).
+    void setSoundsOn(bool on) { soundsOn_ = on; }
+    bool soundsOn() const { return soundsOn_; }
 
 protected:
     bool paused_ = false;
+    bool soundsOn_ = true;
 };
 
 std::unique_ptr<AudioDevice> makeHeadlessAudio();

@@ -10,6 +10,7 @@ bool Engine::frame() {
     PlatformEvents& ev = world_.frameEvents();
     platform_.pollEvents(ev);
     if (ev.quit) quit_ = true;
+    if (ev.closeRequested && !platform_.kiosk()) quit_ = true;
     const bool away = platform_.suspended();
     if (away != suspended_) {
         suspended_ = away;

@@ -60,6 +60,8 @@ void HeadlessPlatform::pollEvents(PlatformEvents& out) {
     out = PlatformEvents{};
     out.resized = resized_;
     resized_ = false;
+    out.closeRequested = closeAsked_;
+    closeAsked_ = false;
     while (!queue_.empty()) {
         out.pointer.push_back(queue_.front());
         queue_.pop_front();

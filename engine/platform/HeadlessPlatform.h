@@ -51,6 +51,8 @@ public:
 
     // Scripted input, delivered at the next poll.
     void push(RawPointerEvent e) { queue_.push_back(e); }
+    // As if the window's close button (or Alt+F4) were pressed, at the next poll.
+    void requestClose() { closeAsked_ = true; }
     void setLanguage(const std::string& lang) { opt_.language = lang; }
     void resize(int w, int h);
     // As if the window were minimised (true) or back (false).
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     std::deque<RawPointerEvent> queue_;
     bool resized_ = false;
+    bool closeAsked_ = false;
     bool suspended_ = false;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -91,6 +91,12 @@ public:
     // Text settings of the maker and of tests ("config.txt" in the data folder), read once.
     Config& config();
 
+    // Kiosk: full screen that the keyboard cannot leave; F11 and Escape do nothing and the
+    // window's close request (its close button, Alt+F4) is ignored, so only the game's own quit
+    // ends it. Where there is no window it is only remembered.
+    virtual void setKiosk(bool on) { kiosk_ = on; }
+    bool kiosk() const { return kiosk_; }
+
     // Asks the main loop to end after this frame (the parents' quit button).
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -103,6 +109,9 @@ private:
     std::unique_ptr<AnalyticsSink> analytics_;
     std::unique_ptr<Config> config_;
     bool quitRequested_ = false;
+
+protected:
+    bool kiosk_ = false;
 };
 
 }  // namespace eng

@@ -125,6 +125,9 @@ bool SdlPlatform::open() {
     // Touches are what the game reads; the mouse events SDL makes up from them would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Closing the window is a request the game answers itself (a kiosk ignores it); SDL_QUIT is
+    // then left to the system's own ways of ending the game (signals, the session ending).
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Full screen comes once the window is open (setFullscreen): made full screen by SDL alone, an
     // X server without a window manager keeps the window at its first size.
     const bool fullscreen = opt_.fullscreen;
@@ -329,6 +332,10 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
     switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                out.closeRequested = true;
+                if (kiosk_) Log::info("kiosk: the window's close request is ignored; the parents' Quit ends the game");
+            }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
                 out.exposed = true;
@@ -395,7 +402,9 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             out.keysDown.push_back(e.key.keysym.sym);
-            // The desktop's conventions: Escape leaves full screen, F11 goes in and out.
+            // The desktop's conventions: Escape leaves full screen, F11 goes in and out; a kiosk
+            // stays where it is.
+            if (kiosk_) break;
             if (e.key.keysym.sym == SDLK_ESCAPE && opt_.fullscreen) setFullscreen(false);
             else if (e.key.keysym.sym == SDLK_F11) setFullscreen(!opt_.fullscreen);
             break;
@@ -513,6 +522,13 @@ bool SdlPlatform::screenshot(const std::string& pngPath) {
         return false;
     }
     return true;
+}
+
+void SdlPlatform::setKiosk(bool on) {
+    if (on == kiosk_) return;
+    kiosk_ = on;
+    Log::info(on ? "kiosk: full screen, and only the parents' Quit ends the game" : "kiosk: off");
+    setFullscreen(on);
 }
 
 // Full screen is the desktop's size: the window is first moved and sized to cover its display,

@@ -68,8 +68,11 @@ public:
     void vibratePattern(const std::vector<int64_t>& pattern, int repeat) override;
     void cancelVibration() override;
 
-    // Full screen at the desktop's size, or back to the window as it was; Escape and F11 do it.
+    // Full screen at the desktop's size, or back to the window as it was; Escape and F11 do it,
+    // except in a kiosk.
     void setFullscreen(bool on);
+    // A kiosk goes full screen and stays there; leaving it gives the window back.
+    void setKiosk(bool on) override;
     bool fullscreen() const { return opt_.fullscreen; }
     SDL_Window* window() const { return window_; }
 

@@ -161,6 +161,31 @@ void MultilanguageManager::changeLanguage(int lang) {
     }
 }
 
+void MultilanguageManager::chooseLanguage(int lang) {
+    if (lang < ENG || lang > POR) {
+        eng::Log::warning("language: " + std::to_string(lang) + " is no language; the choice stays as it was");
+        return;
+    }
+    if (eng::Settings* store = settings()) store->set(CHOICE_KEY, lang);
+    changeLanguage(lang);
+}
+
+std::optional<int> MultilanguageManager::parentsChoice() const {
+    eng::Settings* store = settings();
+    if (!store || !store->has(CHOICE_KEY)) return std::nullopt;
+    int lang = store->get(CHOICE_KEY);
+    if (lang >= ENG && lang <= POR) return lang;
+    eng::Log::warning("settings: " + std::string(CHOICE_KEY) + " = " + std::to_string(lang) +
+                      " is no language; the screen starts as if none was chosen");
+    return std::nullopt;
+}
+
+void MultilanguageManager::startScreen(std::optional<int> fallback) {
+    std::optional<int> lang = parentsChoice();
+    if (!lang) lang = fallback;
+    if (lang) changeLanguage(*lang);
+}
+
 const std::string& MultilanguageManager::getText(const std::string& nameID) const {
     if (LANG < 0 || LANG >= static_cast<int>(data.size()))
         throw std::out_of_range("text table: no language " + std::to_string(LANG));

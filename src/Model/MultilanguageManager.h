@@ -42,6 +42,8 @@ private:
 
 public:
     static constexpr const char* LANG_KEY = "LENGUAGE";
+    // The language a parent chose in the grown-ups' corner; absent until one is chosen.
+    static constexpr const char* CHOICE_KEY = "parents_language";
     std::vector<eng::Ref<MultilanguageText>> multilanguageTexts;
 
 private:
@@ -62,6 +64,12 @@ public:
     void addMultilanguageText(MultilanguageText* mt);
     void removeMultilanguageText(MultilanguageText* mt);
     void changeLanguage(int lang);
+    // A parent's choice: kept under CHOICE_KEY, and the language from now on.
+    void chooseLanguage(int lang);
+    // The stored choice of a parent, when there is a valid one.
+    std::optional<int> parentsChoice() const;
+    // What a screen speaks when it starts: the parent's choice, else `fallback` (none: as it is).
+    void startScreen(std::optional<int> fallback);
     int language() const { return LANG; }
     // The raw text (line-break marks kept); throws std::out_of_range for an unknown id.
     const std::string& getText(const std::string& nameID) const;

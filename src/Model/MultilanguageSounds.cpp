@@ -97,6 +97,8 @@ MultilanguageSounds::Clip MultilanguageSounds::getSound(const std::string& name,
     if (g < 0) throw std::out_of_range("sound table: no group \"" + name + "\"");
     int language = currentLanguage();
     const auto& byLanguage = sounds[static_cast<size_t>(g)];
+    // A language with texts but no voices of its own (Portuguese) speaks with the English ones.
+    if (language > 0 && static_cast<size_t>(language) >= byLanguage.size()) language = 0;
     if (language < 0 || static_cast<size_t>(language) >= byLanguage.size())
         throw std::out_of_range("sound table: no voice folder for language " + std::to_string(language));
     const auto& clips = byLanguage[static_cast<size_t>(language)];

@@ -40,6 +40,7 @@ void MusicManager::adopt() {
     }
     defaultTrack = sound->clip();
     sound->loop = true;
+    sound->music = true;  // it keeps playing while sounds and voices are off
     if (sound->playOnAwake && !sound->isPlaying()) sound->play();
     volume = sound->volume();
     sound->setEnabled(storedOn());

@@ -3,6 +3,7 @@
 #include "Model/MultilanguageManager.h"
 #include "Model/MultilanguageSounds.h"
 #include "Model/MultilanguageStrings.h"
+#include "Model/ParentsSettings.h"
 #include "input/TouchHandlerExtended.h"
 
 TOYSHOP_REGISTER(AppStart)
@@ -14,4 +15,5 @@ void AppStart::startServices() {
     Model::MultilanguageSounds::Init();
     Model::MultilanguageStrings::Init();
     TouchHandlerExtended::Init();
+    Model::ParentsSettings::apply(eng::World::current());
 }

@@ -17,9 +17,9 @@ void Game::describe(eng::Fields<Game>& f) {
 }
 
 void Game::start() {
-    // The main screen always starts in English, whatever was stored.
+    // The main screen starts in English, whatever was stored, until a parent chooses a language.
     if (auto* languages = Model::MultilanguageManager::instance.get())
-        languages->changeLanguage(Model::MultilanguageManager::ENG);
+        languages->startScreen(Model::MultilanguageManager::ENG);
     else
         eng::Log::warning(gameObject()->path() + ": Game: no language manager yet; the language stays as it is");
     collectControllers();

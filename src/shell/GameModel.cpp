@@ -1,5 +1,6 @@
 #include "shell/GameModel.h"
 
+#include "Model/MultilanguageManager.h"
 #include "input/TouchHandlerExtended.h"
 
 TOYSHOP_REGISTER(GameModel)
@@ -11,6 +12,8 @@ void GameModel::describe(eng::Fields<GameModel>& f) {
 }
 
 void GameModel::start() {
+    // A parent's language choice holds here too; otherwise the language stays as it is.
+    if (auto* languages = Model::MultilanguageManager::instance.get()) languages->startScreen(std::nullopt);
     gameControllers.clear();
     for (int i = 0; i < gameObject()->childCount(); ++i)
         gameControllers.emplace_back(gameObject()->child(i)->getComponent<MinigameBaseController>());

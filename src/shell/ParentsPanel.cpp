@@ -5,7 +5,9 @@
 #include "Model/MultilanguageManager.h"
 #include "Model/MultilanguageText.h"
 #include "Model/MusicManager.h"
+#include "Model/ParentsSettings.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/UIImage.h"
 #include "motion/ModalAnimation.h"
 #include "shell/GameControllerPractice.h"
 #include "shell/MainModel.h"
@@ -14,15 +16,26 @@ TOYSHOP_REGISTER(ParentsPanel)
 
 void ParentsPanel::describe(eng::Fields<ParentsPanel>& f) {
     f("musicLabel", &ParentsPanel::musicLabel);
+    f("musicButton", &ParentsPanel::musicButton);
+    f("soundsButton", &ParentsPanel::soundsButton);
+    f("kioskButton", &ParentsPanel::kioskButton);
+    f("languageButtons", &ParentsPanel::languageButtons);
+    f("onSprite", &ParentsPanel::onSprite);
+    f("offSprite", &ParentsPanel::offSprite);
+    f("chosenSprite", &ParentsPanel::chosenSprite);
+    f("otherSprite", &ParentsPanel::otherSprite);
     f("practiceScene", &ParentsPanel::practiceScene);
     f.op("toggleMusic", &ParentsPanel::toggleMusic);
+    f.op("toggleSounds", &ParentsPanel::toggleSounds);
+    f.op("toggleKiosk", &ParentsPanel::toggleKiosk);
+    f.op("chooseLanguage", &ParentsPanel::chooseLanguage);
     f.op("openPrivacyPolicy", &ParentsPanel::openPrivacyPolicy);
     f.op("openPractice", &ParentsPanel::openPractice);
     f.op("quit", &ParentsPanel::quit);
     f.op("close", &ParentsPanel::close);
 }
 
-void ParentsPanel::onEnable() { showMusicState(); }
+void ParentsPanel::onEnable() { showState(); }
 
 void ParentsPanel::toggleMusic() {
     auto* music = Model::MusicManager::instance.get();
@@ -31,24 +44,68 @@ void ParentsPanel::toggleMusic() {
         return;
     }
     music->enabled(!music->isEnabled());
-    showMusicState();
+    showState();
 }
 
-void ParentsPanel::showMusicState() {
-    if (!musicLabel) return;
-    auto* music = Model::MusicManager::instance.get();
-    bool on = music && music->isEnabled();
-    // The button says what the music is now.
-    std::string id = on ? "music_on" : "music_off";
-    std::string text = on ? "Music on" : "Music off";
+void ParentsPanel::toggleSounds() {
+    Model::ParentsSettings::setSounds(*world(), !Model::ParentsSettings::soundsOn(*world()));
+    showState();
+}
+
+void ParentsPanel::toggleKiosk() {
+    Model::ParentsSettings::setKiosk(*world(), !Model::ParentsSettings::kioskOn(*world()));
+    showState();
+}
+
+void ParentsPanel::chooseLanguage(int lang) {
+    auto* languages = Model::MultilanguageManager::instance.get();
+    if (!languages) {
+        eng::Log::warning(gameObject()->path() + ": ParentsPanel: no language manager to choose a language with");
+        return;
+    }
+    languages->chooseLanguage(lang);
+    eng::Log::info("parents' corner: language " + std::to_string(lang));
+    showState();
+}
+
+std::string ParentsPanel::text(const std::string& id, const std::string& english) const {
     if (auto* languages = Model::MultilanguageManager::instance.get()) {
         try {
-            text = Model::MultilanguageText::withLineBreaks(languages->getText(id));
+            return Model::MultilanguageText::withLineBreaks(languages->getText(id));
         } catch (const std::exception&) {
             eng::Log::warning(gameObject()->path() + ": ParentsPanel: no text " + id + "; showing the English one");
         }
     }
-    musicLabel->setText(text);
+    return english;
+}
+
+// Each switch says what it is now, in words, colour and icon.
+void ParentsPanel::showSwitch(eng::GameObject* button, eng::UIText* label, bool on, const std::string& onId,
+                              const std::string& offId, const std::string& onText, const std::string& offText) {
+    if (!label && button)
+        if (eng::GameObject* l = button->findChild("Label")) label = l->getComponent<eng::UIText>();
+    if (label) label->setText(on ? text(onId, onText) : text(offId, offText));
+    if (!button) return;
+    if (auto* image = button->getComponent<eng::UIImage>(); image && onSprite && offSprite)
+        image->setSprite(on ? onSprite : offSprite);
+    if (eng::GameObject* cross = button->findChild("Cross")) cross->setActive(!on);
+}
+
+void ParentsPanel::showState() {
+    auto* music = Model::MusicManager::instance.get();
+    showSwitch(musicButton.get(), musicLabel.get(), music && music->isEnabled(), "music_on", "music_off", "Music on",
+               "Music off");
+    showSwitch(soundsButton.get(), nullptr, Model::ParentsSettings::soundsOn(*world()), "sounds_on", "sounds_off",
+               "Sounds and voices on", "Sounds and voices off");
+    showSwitch(kioskButton.get(), nullptr, Model::ParentsSettings::kioskOn(*world()), "kiosk_on", "kiosk_off",
+               "Stay in full screen: on", "Stay in full screen: off");
+    auto* languages = Model::MultilanguageManager::instance.get();
+    int spoken = languages ? languages->language() : Model::MultilanguageManager::ENG;
+    for (size_t i = 0; i < languageButtons.size(); ++i) {
+        if (!languageButtons[i]) continue;
+        if (auto* image = languageButtons[i]->getComponent<eng::UIImage>(); image && chosenSprite && otherSprite)
+            image->setSprite(static_cast<int>(i) == spoken ? chosenSprite : otherSprite);
+    }
 }
 
 void ParentsPanel::openPrivacyPolicy() {

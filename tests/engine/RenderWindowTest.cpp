@@ -182,6 +182,37 @@ TEST_F(RenderWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
     }
 }
 
+// A kiosk is full screen and stays so: F11 and Escape do nothing, and the window's close request
+// (its button, Alt+F4) is reported as such, never as the system's quit. Leaving the kiosk gives
+// the window back and the keys their use.
+TEST_F(RenderWindowTest, AKioskIgnoresF11EscapeAndTheCloseRequest) {
+    auto poll = [&](SDL_Event e) {
+        push(e);
+        PlatformEvents ev;
+        p->pollEvents(ev);
+        return ev;
+    };
+    PlatformEvents closing = poll(windowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(closing.closeRequested);
+    EXPECT_FALSE(closing.quit);
+    p->setKiosk(true);
+    EXPECT_TRUE(p->kiosk());
+    EXPECT_TRUE(p->fullscreen());
+    for (SDL_Keycode k : {SDLK_F11, SDLK_ESCAPE, SDLK_F11}) {
+        PlatformEvents ev = poll(keyDown(k));
+        EXPECT_TRUE(p->fullscreen()) << k;
+        EXPECT_EQ(ev.keysDown, std::vector<int>{k}) << "the key still reaches the game";
+    }
+    closing = poll(windowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(closing.closeRequested);
+    EXPECT_FALSE(closing.quit);
+    EXPECT_TRUE(p->fullscreen());
+    p->setKiosk(false);
+    EXPECT_FALSE(p->fullscreen());
+    poll(keyDown(SDLK_F11));
+    EXPECT_TRUE(p->fullscreen());
+}
+
 // Minimised or hidden, the window is away until it is restored or shown again.
 TEST_F(RenderWindowTest, MinimisedOrHiddenTheWindowIsAwayUntilItComesBack) {
     auto window = [&](Uint8 event) { deliver(windowEvent(event)); };

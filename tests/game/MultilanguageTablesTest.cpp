@@ -136,8 +136,9 @@ TEST_F(MultilanguageTablesTest, ShortGroupsGiveEmptyClipsAndPositionsPastTheLong
     EXPECT_THROW(sounds.getSound("prices", 3), std::out_of_range);
     EXPECT_THROW(sounds.getSound("colours", 0), std::out_of_range);
     EXPECT_EQ(clipName(sounds.getSound("toyNames", 0)), "Model/MultilangSounds/ENG/ball");  // first wins
-    MultilanguageManager::instance->changeLanguage(MultilanguageManager::POR);              // no voice folder
-    EXPECT_THROW(sounds.getSound("toyNames", 0), std::out_of_range);
+    // A language with no voice folder of its own speaks with the English voices.
+    MultilanguageManager::instance->changeLanguage(MultilanguageManager::POR);
+    EXPECT_EQ(clipName(sounds.getSound("toyNames", 0)), "Model/MultilangSounds/ENG/ball");
 }
 
 TEST_F(MultilanguageTablesTest, GameSoundTableTakesItsClipsFromGame) {

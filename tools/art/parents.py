@@ -1,4 +1,5 @@
-"""The grown-ups' panels: cards, gate keys with their digits, buttons, close, arrows, the lock."""
+"""The grown-ups' panels: cards, gate keys with their digits, buttons, close, arrows, the lock, and
+the icons of the panel's switches (music, sounds, full screen) with the cross they wear when off."""
 from svgkit import *
 
 CARD_DARK = '#3B2F4A'
@@ -7,12 +8,15 @@ CARD_LIGHT = '#FFF8EC'
 # The cards are drawn at the size the scenes show them, so nothing is stretched.
 CARDS = {
     'gate': (1240, 820, CARD_DARK),
-    'parents': (1560, 820, CARD_LIGHT),
+    'parents': (1560, 920, CARD_LIGHT),
     'text': (1560, 920, CARD_LIGHT),
     'message': (1000, 520, CARD_LIGHT),
     'diagnostics': (1560, 920, CARD_DARK),
 }
-BUTTON = (720, 130)
+BUTTON = (720, 120)
+SMALL_BUTTON = (220, 120)
+# A switch that is off wears this muted colour, and its icon a cross.
+OFF = mix(GREY, DARK, 0.4)
 
 
 def card(w, h, fill):
@@ -38,9 +42,34 @@ def arrow(direction):
     return '\n'.join([disc(60, 60, 50, BLUE), stroke(pts, WHITE, 12)])
 
 
-def button(fill):
-    w, h = BUTTON
+def button(fill, size=BUTTON):
+    w, h = size
     return rrect(6, 6, w - 12, h - 12, 50, fill, d=12)
+
+
+# Icons on a 100 x 100 square, white on the button's colour, with the outline round them.
+def icon_music():
+    return '\n'.join([stroke('M40 70 L40 24 L74 16 L74 62', OUTLINE, 14),
+                      stroke('M40 70 L40 24 L74 16 L74 62', WHITE, 7),
+                      disc(31, 72, 12, WHITE, hl=False, sw=5), disc(65, 64, 12, WHITE, hl=False, sw=5)])
+
+
+def icon_sounds():
+    body = 'M18 40 L34 40 L54 22 L54 78 L34 60 L18 60 Z'
+    waves = 'M66 36 Q76 50 66 64 M76 26 Q92 50 76 74'
+    return '\n'.join([shape(body, WHITE, sw=5),
+                      stroke(waves, OUTLINE, 12), stroke(waves, WHITE, 6)])
+
+
+def icon_fullscreen():
+    corners = 'M16 38 L16 16 L38 16 M62 16 L84 16 L84 38 M84 62 L84 84 L62 84 M38 84 L16 84 L16 62'
+    return '\n'.join([stroke(corners, OUTLINE, 15), stroke(corners, WHITE, 8),
+                      rrect(34, 34, 32, 32, 8, WHITE, hl=False, sw=5)])
+
+
+def icon_cross():
+    # Laid over an icon of a switch that is off.
+    return g([rrect(2, 42, 96, 16, 8, RED, hl=False, sw=4)], transform='rotate(45 50 50)')
 
 
 def lock():
@@ -63,4 +92,11 @@ def build():
     save('ui/button_blue.svg', BUTTON[0], BUTTON[1], button(BLUE))
     save('ui/button_red.svg', BUTTON[0], BUTTON[1], button(RED))
     save('ui/button_violet.svg', BUTTON[0], BUTTON[1], button(VIOLET))
+    save('ui/button_off.svg', BUTTON[0], BUTTON[1], button(OFF))
+    save('ui/button_small_teal.svg', SMALL_BUTTON[0], SMALL_BUTTON[1], button(TEAL, SMALL_BUTTON))
+    save('ui/button_small_off.svg', SMALL_BUTTON[0], SMALL_BUTTON[1], button(OFF, SMALL_BUTTON))
+    save('ui/icon_music.svg', 100, 100, icon_music())
+    save('ui/icon_sounds.svg', 100, 100, icon_sounds())
+    save('ui/icon_fullscreen.svg', 100, 100, icon_fullscreen())
+    save('ui/icon_cross.svg', 100, 100, icon_cross())
     save('ui/lock.svg', 100, 100, lock())

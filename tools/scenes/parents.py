@@ -108,11 +108,18 @@ def gate():
     return modal("GatePanel", "ui/card_gate", size, comps, children)
 
 
-# The parents' panel lists its buttons top to bottom, in two columns of three: the settings on the
-# left, the practice screen opened on each minigame (by its object's name) on the right.
+# The parents' panel: the title and the language buttons along the top, then two columns of
+# buttons, top to bottom: the settings on the left, the practice screen opened on each minigame
+# (by its object's name) on the right, where two places are left for more.
 # (name, button sprite, component, operation, argument, text id, English text, picture)
+# A switch (its operation toggles) says its state in its text, colour and icon; its text is set by
+# the panel, not by the table.
 PARENT_ROWS = [
-    ("Music", "ui/button_teal", "ParentsPanel", "toggleMusic", None, "music_on", "Music on", None),
+    ("Music", "ui/button_teal", "ParentsPanel", "toggleMusic", None, "music_on", "Music on", "ui/icon_music"),
+    ("Sounds", "ui/button_teal", "ParentsPanel", "toggleSounds", None, "sounds_on", "Sounds and voices on",
+     "ui/icon_sounds"),
+    ("Kiosk", "ui/button_teal", "ParentsPanel", "toggleKiosk", None, "kiosk_off", "Stay in full screen: off",
+     "ui/icon_fullscreen"),
     ("Privacy", "ui/button_blue", "ParentsPanel", "openPrivacyPolicy", None, "privacy_policy", "Privacy policy", None),
     ("Quit", "ui/button_red", "ParentsPanel", "quit", None, "quit_game", "Quit the game", None),
     ("PracticeRack", "ui/button_violet", "ParentsPanel", "openPractice", "Rack", "practice_rack",
@@ -122,8 +129,14 @@ PARENT_ROWS = [
     ("PracticeTable", "ui/button_violet", "ParentsPanel", "openPractice", "Table", "practice_table",
      "Practice: toy table", "table/toy_3"),
 ]
-PARENTS_CARD = (1560, 820)
-ROWS_PER_COLUMN = 3
+# Each language by its own name, whatever language is spoken.
+LANGUAGES = [("English", "English"), ("Spanish", "Español"), ("Portuguese", "Português")]
+PARENTS_CARD = (1560, 920)
+ROWS_PER_COLUMN = 5
+ROW_BUTTON = (720, 120)
+ROW_STEP = 140
+FIRST_ROW_Y = 230
+LANGUAGE_BUTTON = (220, 120)
 PRACTICE_SCENE = "Practice"
 
 
@@ -140,24 +153,42 @@ def change_scene(scene_name):
 
 def parents_panel():
     size = PARENTS_CARD
+    w, h = size
     rows = []
     for i, (name, sprite, comp, op, arg, text_id, english, picture) in enumerate(PARENT_ROWS):
         column, row = divmod(i, ROWS_PER_COLUMN)
-        # The music label follows the music's state, so it is set by the panel, not by the table.
+        switch = op.startswith("toggle")
         children = []
         if picture:
-            children.append(label("Picture", (104, 104), (-292, 0), [image(picture, raycast=False)]))
-            t = text(english, 42, "#FFFFFF", name_id=text_id)
+            children.append(label("Picture", (96, 96), (-292, 0), [image(picture, raycast=False)]))
+            if switch:
+                cross = label("Cross", (96, 96), (-292, 0), [image("ui/icon_cross", raycast=False)])
+                cross["active"] = False
+                children.append(cross)
+            t = text(english, 40, "#FFFFFF", name_id=None if switch else text_id)
             children.append(label("Label", (540, 110), (50, 4), t))
         else:
-            t = text(english, 48, "#FFFFFF", name_id=None if name == "Music" else text_id)
+            t = text(english, 46, "#FFFFFF", name_id=text_id)
             children.append(label("Label", (680, 110), (0, 4), t))
-        rows.append(button(name, sprite, (720, 130), ((column - 0.5) * 780, 120 - row * 170),
+        rows.append(button(name, sprite, ROW_BUTTON, ((column - 0.5) * 780, FIRST_ROW_Y - row * ROW_STEP),
                            [action("UI/ParentsPanel", comp, op, arg)], children))
-    children = [label("Title", (800, 90), (0, 300), text("Grown-ups' corner", 60, DARK_TEXT, name_id="parents_corner"))]
-    children += rows
+    top = h / 2 - 80
+    languages = []
+    for i, (name, own) in enumerate(LANGUAGES):
+        x = 30 + i * (LANGUAGE_BUTTON[0] + 16)
+        languages.append(button("Language" + name, "ui/button_small_off", LANGUAGE_BUTTON, (x, top),
+                                [action("UI/ParentsPanel", "ParentsPanel", "chooseLanguage", i)],
+                                [label("Label", (200, 110), (0, 4), text(own, 34, "#FFFFFF"))]))
+    children = [label("Title", (640, 100), (-w / 2 + 60 + 320, top),
+                      text("Grown-ups' corner", 52, DARK_TEXT, h="left", name_id="parents_corner"))]
+    children += languages + rows
     children.append(close_button([action("UI/ParentsPanel", "ParentsPanel", "close")], size))
-    comps = [{"type": "ParentsPanel", "musicLabel": "UI/ParentsPanel/Card/Music/Label",
+    card = "UI/ParentsPanel/Card/"
+    comps = [{"type": "ParentsPanel", "musicLabel": card + "Music/Label", "musicButton": card + "Music",
+              "soundsButton": card + "Sounds", "kioskButton": card + "Kiosk",
+              "languageButtons": [card + "Language" + name for name, _ in LANGUAGES],
+              "onSprite": "sprites/ui/button_teal", "offSprite": "sprites/ui/button_off",
+              "chosenSprite": "sprites/ui/button_small_teal", "otherSprite": "sprites/ui/button_small_off",
               "practiceScene": "UI/ParentsPanel"},
              change_scene(PRACTICE_SCENE), slide("ParentsPanel", "Bottom", "Bottom")]
     return modal("ParentsPanel", "ui/card_parents", size, comps, children)
