@@ -183,15 +183,15 @@ std::vector<std::string> ScenarioRunner::wholeFaults(const std::vector<std::stri
     std::vector<std::string> faults;
     auto view = ObjectProbe::visibleRect();
     if (!view) return {"no main camera"};
-    eng::Platform& pf = engine_.platform();
-    eng::Rect screen{0, 0, static_cast<float>(pf.screenWidth()), static_cast<float>(pf.screenHeight())};
+    // The UI too must lie inside the picture: on the black bars of a screen wider than the camera
+    // allows, a button is as good as cut.
     constexpr float SLACK = 0.5f;  // pixels, for rounding
     if (!names.empty()) {
         for (auto& name : names) {
             eng::GameObject* o = object(name);
             auto r = o && o->activeInHierarchy() ? ObjectProbe::screenRect(*o) : std::nullopt;
             if (!r) faults.push_back(name + ": not shown");
-            else if (!(isUi(*o) ? screen : *view).holds(*r, SLACK)) faults.push_back(name + ": cut, at " + describe(*r));
+            else if (!view->holds(*r, SLACK)) faults.push_back(name + ": cut, at " + describe(*r));
         }
         return faults;
     }
@@ -200,7 +200,7 @@ std::vector<std::string> ScenarioRunner::wholeFaults(const std::vector<std::stri
     std::vector<eng::Renderable*> order;
     if (auto* rs = engine_.world().findService<eng::RenderSystem>()) order = rs->drawOrder();
     forEachActive([&](eng::GameObject& o) {
-        eng::Rect area = isUi(o) ? screen : *view;
+        const eng::Rect area = *view;
         if (auto t = ObjectProbe::touchRect(o)) {
             if (!area.holds(*t, SLACK)) faults.push_back(o.path() + ": touch area cut, at " + describe(*t));
             if (std::min(t->w, t->h) < floor - SLACK)

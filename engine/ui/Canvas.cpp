@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIEvents.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UIRectMask.h"
@@ -20,6 +21,7 @@ void Canvas::describe(Fields<Canvas>& f) {
     f("sortingOrder", &Canvas::sortingOrder);
     f("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
     f("constantScale", &Canvas::constantScale);
+    f("fitMainCamera", &Canvas::fitMainCamera);
 }
 
 Vec2 Canvas::screenSize() const {
@@ -28,9 +30,20 @@ Vec2 Canvas::screenSize() const {
     return {static_cast<float>(p->screenWidth()), static_cast<float>(p->screenHeight())};
 }
 
+Rect Canvas::screenArea() const {
+    const Vec2 screen = screenSize();
+    const Rect whole{0, 0, screen.x, screen.y};
+    if (!fitMainCamera) return whole;
+    const Camera* camera = Camera::main();
+    if (!camera) return whole;
+    const Rect view = camera->pixelRect();
+    return view.w > 0 && view.h > 0 ? view : whole;
+}
+
 float Canvas::scaleFactor() const {
     if (!scaleWithScreenSize) return constantScale > 0 ? constantScale : 1.0f;
-    Vec2 screen = screenSize();
+    const Rect area = screenArea();
+    const Vec2 screen{area.w, area.h};
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) {
         if (!warnedBadReference_)
             Log::warning("Canvas on " + gameObject()->path() + ": referenceResolution must be positive; using scale 1");
@@ -45,13 +58,15 @@ float Canvas::scaleFactor() const {
 }
 
 Rect Canvas::rect() const {
-    Vec2 size = screenSize() / scaleFactor();
+    const Rect area = screenArea();
+    Vec2 size = Vec2{area.w, area.h} / scaleFactor();
     return {0, 0, size.x, size.y};
 }
 
 Affine2 Canvas::toScreen() const {
     float s = scaleFactor();
-    return Affine2::scaling({s, s});
+    const Rect area = screenArea();
+    return Affine2::translation({area.x, area.y}) * Affine2::scaling({s, s});
 }
 
 namespace {

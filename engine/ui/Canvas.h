@@ -26,11 +26,17 @@ public:
     // Off: one reference pixel is `constantScale` screen pixels whatever the screen.
     bool scaleWithScreenSize = true;
     float constantScale = 1.0f;
+    // On: the canvas covers the main camera's viewport rather than the whole screen, so where that
+    // camera keeps black bars (a screen wider than it allows) the UI stays inside the picture.
+    bool fitMainCamera = false;
 
     // Screen pixels per reference pixel.
     float scaleFactor() const;
     // Drawable pixels of the screen (1920x1080 without a platform).
     Vec2 screenSize() const;
+    // The screen pixels the canvas covers, origin bottom-left: the screen, or the main camera's
+    // viewport with fitMainCamera.
+    Rect screenArea() const;
     // The canvas rectangle in reference pixels, origin bottom-left: what its children fill.
     Rect rect() const;
     // From reference pixels to screen pixels (bottom-left origin).

@@ -219,6 +219,24 @@ def backdrop():
     out.append(el('rect', x=0, y=FY - 28, width=W, height=4, fill=OUTLINE, opacity=n(MUTE_LINE)))
     out.append(el('rect', x=0, y=FY + 10, width=W, height=4, fill=OUTLINE, opacity='0.18'))
     save('backdrop/shop.svg', W, H, '\n'.join(out), defs)
+    backdrop_beyond(W, H, FY)
+
+
+def backdrop_beyond(W, H, FY):
+    """What a tall (portrait) screen sees above and below the backdrop: the wall with its stripes
+    going on up, and the floor with its planks going on down, each as tall as the backdrop."""
+    wall = [el('rect', x=0, y=0, width=W, height=H, fill='#FFF4E1')]
+    for x in range(60, W, 150):
+        wall.append(el('rect', x=x, y=0, width=44, height=H, fill='#FFDDAE', opacity='0.3'))
+    save('backdrop/wall_above.svg', W, H, '\n'.join(wall))
+    floor = [el('rect', x=0, y=0, width=W, height=H, fill='#EDB87C')]
+    rows = list(range(FY + 70, H, 80))
+    for k in range(len(rows), len(rows) + H // 80 + 1):
+        y = FY + 70 + 80 * k - H
+        floor.append(el('rect', x=0, y=y, width=W, height=4, fill='#E4AE72', opacity='0.6'))
+        for x in range(-200 + (k % 2) * 240, W, 480):
+            floor.append(el('rect', x=x, y=y - 76, width=4, height=76, fill='#E4AE72', opacity='0.5'))
+    save('backdrop/floor_below.svg', W, H, '\n'.join(floor))
 
 
 def tube(x0, y0, x1, y1, w, col):
@@ -254,6 +272,44 @@ def hanger():
            path('M40 72 L84 46 Q90 44 88 52 L48 76 Q38 80 40 72Z', WHITE, opacity=n(HL)),
            el('path', d=outer + ' ' + inner, fill='none', stroke=OUTLINE, stroke_width=SW, stroke_linejoin='round')]
     save('rack/hanger.svg', 180, 110, '\n'.join(out))
+
+
+# The cap and the shoes hang from their hanger too (the rack's hanger bar lies 96 px of their
+# 220 px picture above its middle, at the rack's scale): a clothes-peg on the bar with a strap to
+# the cap's button, and the shoes' laces looped over the bar and tied in a bow. Drawn in the
+# garment picture's frame, made 80 px taller at the top (the bar at y 94 of these pictures).
+HANG_TOP = 80
+HANG_BAR = 94
+
+
+def cap_clip():
+    # The strap from the peg's jaw down to the cap's button (110, 50 + 80).
+    strap = 'M110 %d L110 %d' % (HANG_BAR + 8, 50 + HANG_TOP - 8)
+    peg = rr_d(98, HANG_BAR - 22, 24, 40, 8)
+    out = [stroke(strap, OUTLINE, 12), stroke(strap, RED, 6),
+           path(peg, WOOD), path(rr_d(110, HANG_BAR - 22, 12, 40, 6), dk(WOOD)), stroke(peg, OUTLINE, IW),
+           el('circle', cx=110, cy=HANG_BAR - 4, r=4, fill=SILVER, stroke=OUTLINE, stroke_width=2)]
+    save('rack/cap_clip.svg', 220, 220 + HANG_TOP, '\n'.join(out))
+
+
+def shoe_laces():
+    # From the back shoe's eyelets (98, 76) and the front one's (58, 142), up and over the bar.
+    y = HANG_TOP
+    back = 'M100 %d C98 %d 104 %d 106 %d' % (76 + y, 60 + y, HANG_BAR + 24, HANG_BAR + 6)
+    front = 'M60 %d C62 %d 92 %d 104 %d' % (142 + y, 100 + y, HANG_BAR + 40, HANG_BAR + 8)
+    loop = 'M106 %d Q110 %d 116 %d' % (HANG_BAR + 6, HANG_BAR - 12, HANG_BAR + 6)
+    bow = ['M112 %d Q96 %d 100 %d Q106 %d 112 %d' % (HANG_BAR + 8, HANG_BAR - 4, HANG_BAR + 14, HANG_BAR + 16,
+                                                    HANG_BAR + 8),
+           'M112 %d Q128 %d 124 %d Q118 %d 112 %d' % (HANG_BAR + 8, HANG_BAR - 4, HANG_BAR + 14, HANG_BAR + 16,
+                                                     HANG_BAR + 8)]
+    ends = 'M110 %d L104 %d M114 %d L122 %d' % (HANG_BAR + 10, HANG_BAR + 30, HANG_BAR + 10, HANG_BAR + 28)
+    out = []
+    for d in (back, front, loop, ends):
+        out += [stroke(d, OUTLINE, 9), stroke(d, WHITE, 4)]
+    for d in bow:
+        out += [path(d, WHITE), stroke(d, OUTLINE, 3)]
+    out.append(el('circle', cx=112, cy=HANG_BAR + 9, r=4, fill=WHITE, stroke=OUTLINE, stroke_width=3))
+    save('rack/shoe_laces.svg', 220, 220 + HANG_TOP, '\n'.join(out))
 
 
 # --- cart ----------------------------------------------------------------------
@@ -395,6 +451,8 @@ def build():
     plant()
     rack()
     hanger()
+    cap_clip()
+    shoe_laces()
     cart()
     table()
     hand()

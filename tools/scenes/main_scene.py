@@ -29,8 +29,8 @@ def home_button():
     return corner_button("Home", "ui/home", 0, [{"type": "UIButton", "onClick": [action("Game", "Game", "goToMain")]}])
 
 
-def title(title_id, title_x=0):
-    return obj("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [900, 120], [title_x, -40]),
+def title(title_id, title_x=0, width=900):
+    return obj("Title", [rect([0.5, 1], [0.5, 1], [0.5, 1], [width, 120], [title_x, -40]),
                          {"type": "UIText", "text": title_id, "font": "fonts/Andika-Bold", "fontSize": 72, "color": "#3B2F4A",
                           "horizontalAlignment": "center", "verticalAlignment": "center"},
                          {"type": "MultilanguageText", "nameID": title_id},
@@ -40,23 +40,28 @@ def title(title_id, title_x=0):
                           "playInit": True}])
 
 
-def panel(name, title_id, extra=(), title_x=0, buttons=None):
+def panel(name, title_id, extra=(), title_x=0, buttons=None, title_width=900):
     buttons = [home_button()] if buttons is None else list(buttons)
-    return obj(name, [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], buttons + [title(title_id, title_x)] + list(extra),
-               active=False)
+    return obj(name, [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
+               buttons + [title(title_id, title_x, title_width)] + list(extra), active=False)
 
 
 def minigame_panels(buttons=None):
     return [
         panel("RackPanel", "title_rack", buttons=buttons),
-        # The register stands at the top right: its title keeps to the left of it on every screen.
-        panel("CheckoutPanel", "title_checkout", checkout.panel_extra(), title_x=-220, buttons=buttons),
+        # The register stands at the top right: its title keeps to the left of it on every screen,
+        # in a box narrow enough to stay whole on a portrait one too.
+        panel("CheckoutPanel", "title_checkout", checkout.panel_extra(), title_x=-220, buttons=buttons,
+              title_width=700),
         panel("TablePanel", "title_table", table.panel_extra(), buttons=buttons),
     ]
 
 
 def canvas(children):
-    return obj("UI", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}], children)
+    # Inside the camera's picture: on a screen wider than the camera allows, the corner buttons and the
+    # lock stay on the shop, not on the black bars.
+    return obj("UI", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
+                       "fitMainCamera": True}], children)
 
 
 def camera():
@@ -75,6 +80,9 @@ def music():
 def backdrops():
     return [
         obj("Backdrop", [sprite("backdrop/shop", -100)]),
+        # A portrait screen sees more above and below the shop: the wall goes on up, the floor down.
+        obj("WallAbove", [sprite("backdrop/wall_above", -101)], position=[0, 14, 0]),
+        obj("FloorBelow", [sprite("backdrop/floor_below", -101)], position=[0, -14, 0]),
         # Wider screens see more of the shop at the sides, and the checkout's payment view looks 1.2
         # further right: mirrored copies carry the shop on.
         obj("BackdropLeft", [dict(sprite("backdrop/shop", -100), flipX=True)], shop_toys.mirrored(),

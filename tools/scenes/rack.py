@@ -15,13 +15,27 @@ PILE = [((-0.6, -1.3), -8, 7), ((1.3, -1.3), 6, 7), ((0.35, -1.2), -3, 7),
         ((-0.15, -0.2), 10, 8), ((0.95, -0.1), -7, 8)]
 
 
+PICTURE_SCALE = 0.82
+# What the cap (3) and the shoes (4) hang by: a peg with a strap, laces over the hanger's bar
+# (tools/art/scenery.py: the garment's 220 px frame with 80 px more on top, so its middle is 40 px
+# above the garment's), drawn behind the cap's button and over the shoes.
+HANGING = {3: ("rack/cap_clip", 4), 4: ("rack/shoe_laces", 6)}
+HANG_OFFSET = 0.40 * PICTURE_SCALE
+
+
 def garment_template(i):
-    # The picture sits on a child so the rack's 1.0 scale shows it at a size four of them fit.
+    # The picture sits on a child so the rack's 1.0 scale shows it at a size four of them fit; it
+    # stays the first child, the picture the rack, the hand and the cart take.
+    # Every garment has the same parts, so a rack holds as many objects whichever hang on it.
+    picture, order = HANGING.get(i, (None, 0))
+    parts = [obj("Picture", [sprite("clothes/clothe_%d" % i, 5)], scale=PICTURE_SCALE),
+             obj("Hanging", [sprite(picture, order)] if picture else [], position=[0, round(HANG_OFFSET, 3), 0],
+                 scale=PICTURE_SCALE)]
     return obj("Clothe%d" % i, [
         {"type": "BoxCollider2D", "size": [1.7, 1.7]},
         {"type": "Rigidbody2D", "bodyType": "Kinematic", "constraints": "FreezeRotation"},
         {"type": "Clothes"},
-    ], [obj("Picture", [sprite("clothes/clothe_%d" % i, 5)], scale=0.82)], tag="ItemClothe", active=False)
+    ], parts, tag="ItemClothe", active=False)
 
 
 def balloon_template():
