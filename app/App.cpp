@@ -81,6 +81,14 @@ int runApp(int argc, char** argv) {
         std::fputs((o.help ? helpText() : versionText()).c_str(), stdout);
         return 0;
     }
+    // The session's log opens with what a parent's report needs first: the version and the day,
+    // then how the window is drawn and why, the sound driver, the screen and the language.
+    if (std::string log = eng::sessionLogPath(o.dataDir); !log.empty()) eng::Log::openFile(log);
+    char day[32] = "";
+    std::time_t now = std::time(nullptr);
+    std::strftime(day, sizeof day, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
+    eng::Log::info(versionText().substr(0, versionText().size() - 1) + ", session of " + day +
+                   (eng::Log::filePath().empty() ? "" : ", log in " + eng::Log::filePath()));
     eng::Assets::instance().setRoot(eng::Assets::locateRootOfExecutable(eng::executableDir()));
     // Scripted runs repeat: seed 0 and the fixed clock, in the window as headless.
     bool scripted = o.headless || !o.script.empty();
@@ -102,6 +110,10 @@ int runApp(int argc, char** argv) {
     std::unique_ptr<eng::Platform> platform = makePlatform(o);
     if (!platform) return 1;
     if (o.kiosk) platform->setKiosk(true);
+    eng::Log::info("sound: " + platform->audioDriverName());
+    eng::Log::info("screen: " + std::to_string(platform->screenWidth()) + " x " +
+                   std::to_string(platform->screenHeight()) + " px" +
+                   (o.headless ? " (headless)" : o.fullscreen ? " (full screen)" : " (window)"));
     // On the heap: a browser's frame loop outlives this function's stack (Platform::runLoop).
     auto engineOwner = std::make_unique<eng::Engine>(*platform);
     eng::Engine& engine = *engineOwner;

@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -32,6 +35,29 @@ const char* name(LogLevel l) {
 
 void keep(LogLevel level, const std::string& message);
 
+// The session's log file; touched by the main thread only, as the kept lines are.
+struct LogFile {
+    std::FILE* file = nullptr;
+    std::string path;
+    size_t written = 0;
+    size_t cap = 0;
+} logFile;
+
+void toFile(const std::string& line) {
+    if (!logFile.file) return;
+    constexpr const char* FULL = "[warning] log: this file is full; the rest of the session goes to stderr only\n";
+    if (logFile.written + line.size() + std::strlen(FULL) > logFile.cap) {
+        std::fputs(FULL, logFile.file);
+        std::fclose(logFile.file);
+        logFile.file = nullptr;
+        return;
+    }
+    std::fputs(line.c_str(), logFile.file);
+    // Each line reaches the disk as it is written: the log is read after a crash too.
+    std::fflush(logFile.file);
+    logFile.written += line.size();
+}
+
 void takePending() {
     std::vector<LogEntry> lines;
     {
@@ -47,7 +73,10 @@ void keep(LogLevel level, const std::string& message) {
     // Long monkey runs must not grow the log without bound; keep the newest half.
     if (s.size() >= MAX_KEPT) s.erase(s.begin(), s.begin() + MAX_KEPT / 2);
     s.push_back({level, message});
-    if (echo && level >= echoLevel) std::fprintf(stderr, "[%s] %s\n", name(level), message.c_str());
+    if (level < echoLevel) return;
+    std::string line = std::string("[") + name(level) + "] " + message + "\n";
+    if (echo) std::fputs(line.c_str(), stderr);
+    toFile(line);
 }
 }  // namespace
 
@@ -90,6 +119,30 @@ void Log::clear() {
     store().clear();
 }
 void Log::setEcho(bool on) { echo = on; }
+
+bool Log::openFile(const std::string& path, size_t cap) {
+    closeFile();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    // The session before stays beside it; the one before that goes.
+    if (fs::exists(p, ec)) fs::rename(p, path + ".1", ec);
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        warning("log: " + path + ": cannot be written (" + std::strerror(errno) + "); the log goes to stderr only");
+        return false;
+    }
+    logFile = {f, path, 0, cap};
+    return true;
+}
+
+void Log::closeFile() {
+    if (logFile.file) std::fclose(logFile.file);
+    logFile = {};
+}
+
+const std::string& Log::filePath() { return logFile.path; }
 void Log::setEchoLevel(LogLevel lowest) { echoLevel = lowest; }
 
 }  // namespace eng

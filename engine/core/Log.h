@@ -11,7 +11,8 @@ struct LogEntry {
     std::string message;
 };
 
-// The engine log: printed to stderr and kept in memory so tests and the scenario runner can read it.
+// The engine log: printed to stderr, kept in memory so tests and the scenario runner can read it,
+// and, once a file is opened, written to the session's log file line for line as stderr gets it.
 class Log {
 public:
     static void debug(const std::string& m) { write(LogLevel::Debug, m); }
@@ -28,6 +29,13 @@ public:
     // this keeps them now.
     static void flushPending();
     static void setEcho(bool on);
+    // Writes the lines stderr gets to `path` from now on: the file of the session before is kept
+    // as path.1 (older ones go), and the file stops at `cap` bytes with a line that says so.
+    // False, with a warning, when it cannot be written.
+    static constexpr size_t FILE_CAP = 1 << 20;
+    static bool openFile(const std::string& path, size_t cap = FILE_CAP);
+    static void closeFile();
+    static const std::string& filePath();  // empty when there is none
     static void setEchoLevel(LogLevel lowest);
 };
 

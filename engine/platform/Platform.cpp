@@ -28,6 +28,23 @@ std::string executableDir() {
 
 namespace fs = std::filesystem;
 
+std::string sessionLogPath(const std::string& dataDir) {
+#ifdef __EMSCRIPTEN__
+    (void)dataDir;
+    return {};
+#else
+    if (!dataDir.empty()) return (fs::path(dataDir) / "toyshop.log").string();
+    // The base directory specification takes only an absolute path; anything else counts as unset.
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base;
+    if (state && fs::path(state).is_absolute()) base = state;
+    else if (home && fs::path(home).is_absolute()) base = fs::path(home) / ".local/state";
+    else return {};
+    return (base / "toyshop" / "toyshop.log").string();
+#endif
+}
+
 Platform::Platform() = default;
 Platform::~Platform() = default;
 

@@ -22,6 +22,10 @@ class AnalyticsSink;
 // The folder of the running executable, as the system knows it; empty when unknown.
 std::string executableDir();
 
+// Where a session writes its log: toyshop.log in the data folder the command line named, else
+// in $XDG_STATE_HOME/toyshop (~/.local/state/toyshop); empty in a page, whose log is the console.
+std::string sessionLogPath(const std::string& dataDir);
+
 // The only door to the outside: window, input, drawing, audio, clock, language, data folder.
 class Platform {
 public:

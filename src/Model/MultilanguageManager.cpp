@@ -74,6 +74,7 @@ void MultilanguageManager::loadLenguagePreference() {
         int stored = store->get(LANG_KEY);
         if (stored >= ENG && stored <= POR) {
             LANG = stored;
+            logLanguage("as chosen before");
             return;
         }
         eng::Log::warning("settings: " + std::string(LANG_KEY) + " = " + std::to_string(stored) +
@@ -90,6 +91,12 @@ void MultilanguageManager::loadLenguagePreference() {
         }
     }
     if (store) store->set(LANG_KEY, LANG);
+    logLanguage("from the device's language \"" + (p ? p->deviceLanguage() : std::string()) + "\"");
+}
+
+void MultilanguageManager::logLanguage(const std::string& why) const {
+    static const char* names[] = {"English", "Spanish", "Portuguese"};
+    eng::Log::info(std::string("language: ") + (LANG >= ENG && LANG <= POR ? names[LANG] : "?") + ", " + why);
 }
 
 void MultilanguageManager::loadData() {

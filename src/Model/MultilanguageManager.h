@@ -39,6 +39,7 @@ public:
 
 private:
     int LANG = 0;
+    void logLanguage(const std::string& why) const;  // the session log's line
 
 public:
     static constexpr const char* LANG_KEY = "LENGUAGE";

@@ -68,6 +68,7 @@ std::string DiagnosticsScreen::describeGame() const {
     int lang = languages ? languages->language() : -1;
     out += std::string("Language: ") + (lang >= 0 && lang < 3 ? names[lang] : "unknown") + "\n";
     out += "Data folder: " + (p && !p->dataDir().empty() ? p->dataDir() : std::string("(in memory)")) + "\n";
+    out += "Log file: " + (eng::Log::filePath().empty() ? std::string("(none)") : eng::Log::filePath()) + "\n";
     char frame[64];
     double ms = frames_ > 0 ? frameSeconds_ / frames_ * 1000.0 : world()->deltaTime() * 1000.0;
     std::snprintf(frame, sizeof frame, "Frame time: %.1f ms", ms);
