@@ -12,7 +12,7 @@
 #include <set>
 
 #include "GameBench.h"
-#include "scenes/SceneChange.h"
+#include "scenes/Intro.h"
 
 namespace {
 

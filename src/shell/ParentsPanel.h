@@ -6,7 +6,7 @@
 #include "GameCommon.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/UIText.h"
-#include "scenes/SceneChange.h"
+#include "scenes/ChangeScene.h"
 
 // What a grown-up finds behind the gate: the language (English, Español, Português), music on or
 // off, sounds and voices on or off, staying in full screen (a kiosk), the privacy text,

@@ -11,8 +11,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
+#include "scenes/ChangeScene.h"
 #include "scenes/FadeTransition.h"
-#include "scenes/SceneChange.h"
+#include "scenes/LoadIntro.h"
+#include "scenes/LoadScreen.h"
+#include "scenes/OpenPanel.h"
+#include "scenes/SceneLoader.h"
 #include "scenes/SoundEffects.h"
 
 using eng::Color;
