@@ -9,6 +9,7 @@
 
 #include "app/Monkey.h"
 #include "app/Options.h"
+#include "engine/focus/Focus.h"
 #include "app/ScenarioRunner.h"
 #include "app/Services.h"
 #include "engine/assets/Assets.h"
@@ -118,6 +119,12 @@ int runApp(int argc, char** argv) {
     auto engineOwner = std::make_unique<eng::Engine>(*platform);
     eng::Engine& engine = *engineOwner;
     installServices(engine.world());
+    if (o.switchPlay) {
+        int kept = platform->settings().get(eng::Focus::SWITCH_SETTING, 0);
+        eng::Focus::of(engine.world())
+            .setSwitchSeconds(kept > 0 && kept <= eng::Focus::MAX_SWITCH_SECONDS ? kept : eng::Focus::DEFAULT_SWITCH_SECONDS,
+                              false);
+    }
 
     auto& scenes = eng::SceneManager::of(engine.world());
     scenes.loadSceneList();

@@ -160,6 +160,7 @@ const std::vector<OptionSpec>& optionSpecs() {
              o.monkey = o.monkeyGrownUp = true;
              return std::nullopt;
          }},
+        {"switch", nullptr, "One-switch play: the focus ring steps on by itself (every 2 s, or as the parents' panel set it) and one press of anything touches what it is on.", on(&Options::switchPlay)},
         {"draw-every", "N", "With --monkey --headless, draws a frame every N frames, so a picture that cannot be drawn is found.", takeDrawEvery},
         {"help", nullptr, "Prints this help and quits.", on(&Options::help)},
         {"version", nullptr, "Prints the name and version and quits.", on(&Options::version)},

@@ -28,6 +28,8 @@ struct Options {
     std::string scene;  // start in this scene instead of the first of the list
     // How the window is drawn: "auto" (in software where there is no GPU), "software" or "gpu".
     std::string renderer = "auto";
+    // One-switch play for this run, at the seconds a step the settings keep (else 2).
+    bool switchPlay = false;
     bool help = false;
     bool version = false;
 };

@@ -20,6 +20,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
+#include "engine/focus/Focus.h"
+#include "engine/platform/Controls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderable.h"
@@ -396,11 +398,97 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
         dump();
         return true;
     }
+    if (cmd == "key" || cmd == "pad" || cmd == "expect-ring" || cmd == "wait-ring" || cmd == "expect-ring-order" ||
+        cmd == "ring-order" || cmd == "expect-off-ring")
+        return focusCommand(cmd, in, line, lineNo);
     if (cmd == "cost") {
         cost(rest());
         return true;
     }
     return fail(lineNo, line, "a known command", "unknown command " + cmd);
+}
+
+// The focus ring's commands: keys and a game controller's buttons pressed, and where the ring is.
+bool ScenarioRunner::focusCommand(const std::string& cmd, std::istringstream& in, const std::string& line, int lineNo) {
+    auto bad = [&](const std::string& what) { return fail(lineNo, line, what, "a malformed command"); };
+    eng::Focus& focus = eng::Focus::of(engine_.world());
+    auto pathOf = [](eng::GameObject* o) { return o ? o->path() : std::string("nothing"); };
+    if (cmd == "key") {
+        std::string name;
+        in >> name;
+        auto control = eng::controlForKeyName(name);
+        if (!control) return bad("key NAME (Up, Down, Left, Right, Tab, Shift+Tab, Space, Return, Escape)");
+        engine_.inject(eng::ControlPress{*control, eng::ControlPress::Device::Keyboard});
+        frames(1);
+        return true;
+    }
+    if (cmd == "pad") {
+        std::string what;
+        in >> what;
+        eng::Controllers* pads = pf().controllers();
+        if (!pads || !pads->attachVirtual()) return fail(lineNo, line, "a virtual game controller", "none to be had");
+        if (pads->count() == 0) frames(1);  // plugged in: the game opens it at the next frame
+        if (what == "plug") return true;
+        bool ok = false;
+        if (what == "stick") {
+            float x = 0, y = 0;
+            if (!(in >> x >> y)) return bad("pad stick X Y (-1 to 1, y down)");
+            ok = pads->setVirtualStick(x, y);
+            frames(1);
+            ok = ok && pads->setVirtualStick(0, 0);
+        } else {
+            ok = pads->setVirtualButton(what, true);
+            frames(1);
+            ok = ok && pads->setVirtualButton(what, false);
+        }
+        if (!ok) return bad("pad plug | pad BUTTON (a, b, x, y, start, dpup, dpdown, dpleft, dpright) | pad stick X Y");
+        frames(1);
+        return true;
+    }
+    if (cmd == "expect-off-ring") {
+        const auto& walked = focus.ringShown() ? focus.targets() : focus.collect();
+        for (std::string n; in >> n;) {
+            eng::GameObject* o = object(n);
+            for (auto& t : walked)
+                if (o && t.object.get() == o) return fail(lineNo, line, n + " never on the ring's path", "on it");
+        }
+        return true;
+    }
+    if (cmd == "ring-order" || cmd == "expect-ring-order") {
+        std::vector<eng::GameObject*> shown;
+        for (auto& t : focus.ringShown() ? focus.targets() : focus.collect()) shown.push_back(t.object.get());
+        std::string found;
+        for (auto* o : shown) found += (found.empty() ? "" : " ") + pathOf(o);
+        if (cmd == "ring-order") {
+            std::printf("ring-order: %s\n", found.c_str());
+            std::fflush(stdout);
+            return true;
+        }
+        // A last "..." lets the ring go on to anything after the names given.
+        std::vector<eng::GameObject*> wanted;
+        std::string expected;
+        bool more = false;
+        for (std::string n; in >> n;) {
+            expected += (expected.empty() ? "" : " ") + n;
+            if (n == "...") more = true;
+            else wanted.push_back(object(n));
+        }
+        if (more && shown.size() > wanted.size()) shown.resize(wanted.size());
+        if (wanted != shown) return fail(lineNo, line, expected, found);
+        return true;
+    }
+    std::string name;
+    in >> name;
+    eng::GameObject* o = object(name);
+    if (!o) return fail(lineNo, line, "an object named " + name, "none");
+    if (cmd == "wait-ring") {
+        float seconds = 60;
+        in >> seconds;
+        const double end = engine_.world().time() + std::clamp(seconds, 0.0f, static_cast<float>(MAX_WAIT_SECONDS));
+        while (focus.focused() != o && engine_.world().time() < end && !engine_.quitting()) frames(1);
+    }
+    if (focus.focused() != o) return fail(lineNo, line, "the ring on " + name, pathOf(focus.focused()));
+    return true;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace toyshop {
 //   wait S | frames N | tap NAME | down ID X Y | move ID X Y | up ID X Y | drag NAME TO
 //   click X Y | expect-active NAME | expect-inactive NAME | expect-text NAME TEXT
 //   expect-sound CLIP | expect-playing CLIP | expect-whole [NAME...] | screenshot FILE.png | dump
+//   key NAME | pad BUTTON | pad stick X Y | pad plug | expect-ring NAME | wait-ring NAME [S]
+//   expect-ring-order NAME... [...] | expect-off-ring NAME... | ring-order
 // Positions are world units; NAME is an object's name or its path from the scene root.
 class ScenarioRunner {
 public:
@@ -38,6 +41,7 @@ private:
     void cost(const std::string& label);
     static int numberOfWord(const std::string& word);
     bool execute(const std::string& line, int lineNo);
+    bool focusCommand(const std::string& cmd, std::istringstream& in, const std::string& line, int lineNo);
     void frames(int n);
     void waitGameTime(float seconds);
     void pointer(eng::RawPointerEvent::Kind kind, int64_t id, eng::Vec2 world);

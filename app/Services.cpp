@@ -4,6 +4,7 @@
 #include "engine/core/BackgroundTasks.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/focus/Focus.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/SdlPlatform.h"
@@ -18,7 +19,9 @@
 namespace toyshop {
 
 void installServices(eng::World& world) {
-    // Within a phase the services run in the order they were made.
+    // Within a phase the services run in the order they were made. The focus ring's fingers are
+    // part of the frame's pointer events, so it comes before the input.
+    world.addService<eng::Focus>();
     world.addService<eng::Input>();
     world.addService<eng::UIEvents>();
     world.addService<eng::Physics2D>();

@@ -12,6 +12,15 @@ struct RawPointerEvent {
     float x = 0, y = 0;
 };
 
+// A press of one of the game's few controls: a key, a game-controller button or the stick pushed
+// one way. The platform names them; the focus ring reads them.
+struct ControlPress {
+    enum class Control { Up, Down, Left, Right, Next, Previous, Act, Back, Other };
+    enum class Device { Keyboard, Pad };
+    Control control = Control::Other;
+    Device device = Device::Keyboard;
+};
+
 // What the device reported for one frame. The platform fills it, the world keeps it for the
 // frame, and the input service reads it.
 struct PlatformEvents {
@@ -22,6 +31,7 @@ struct PlatformEvents {
     bool exposed = false;  // the window must be drawn again (uncovered, restored)
     std::vector<RawPointerEvent> pointer;
     std::vector<int> keysDown;  // SDL keycodes, for desktop conveniences (Escape, F11)
+    std::vector<ControlPress> controls;
 };
 
 }  // namespace eng

@@ -448,7 +448,7 @@ void World::step(float dt, bool draw) {
     ++frameCount_;
     deltaTime_ = dt;
     time_ += dt;
-    if (!events_.pointer.empty() || !events_.keysDown.empty()) touchedTime_ = time_;
+    if (!events_.pointer.empty() || !events_.keysDown.empty() || !events_.controls.empty()) touchedTime_ = time_;
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onInput(dt);
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onPhysics(dt);
     runStarts();

@@ -26,6 +26,8 @@ bool Engine::frame() {
     heldBack_.clear();
     ev.pointer.insert(ev.pointer.end(), injected_.begin(), injected_.end());
     injected_.clear();
+    ev.controls.insert(ev.controls.end(), injectedControls_.begin(), injectedControls_.end());
+    injectedControls_.clear();
     if (ev.resized || ev.exposed) world_.invalidate();
     float dt = platform_.frameDelta();
     platform_.audio().advance(dt);

@@ -19,6 +19,8 @@ public:
     void quit() { quit_ = true; }
     // A pointer event delivered with the next frame, after what the platform reported.
     void inject(RawPointerEvent e) { injected_.push_back(e); }
+    // A control press delivered with the next frame, after what the platform reported.
+    void inject(ControlPress c) { injectedControls_.push_back(c); }
     bool quitting() const { return quit_; }
     // Draws the current state and writes it as PNG; false when nothing could be written.
     bool screenshot(const std::string& pngPath);
@@ -29,6 +31,7 @@ private:
     bool quit_ = false;
     bool suspended_ = false;
     std::vector<RawPointerEvent> injected_;
+    std::vector<ControlPress> injectedControls_;
     std::vector<RawPointerEvent> heldBack_;  // reported while the game was away
 };
 

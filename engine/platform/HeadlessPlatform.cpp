@@ -66,6 +66,7 @@ void HeadlessPlatform::pollEvents(PlatformEvents& out) {
         out.pointer.push_back(queue_.front());
         queue_.pop_front();
     }
+    controllers_.poll(out);
 }
 
 bool HeadlessPlatform::screenshot(const std::string& pngPath) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/Controls.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
@@ -53,6 +54,9 @@ public:
     void push(RawPointerEvent e) { queue_.push_back(e); }
     // As if the window's close button (or Alt+F4) were pressed, at the next poll.
     void requestClose() { closeAsked_ = true; }
+    // A game controller of SDL's virtual kind, plugged in at the first use; what its buttons and
+    // stick do reaches the game through the same controller events as a real one's.
+    Controllers* controllers() override { return &controllers_; }
     void setLanguage(const std::string& lang) { opt_.language = lang; }
     void resize(int w, int h);
     // As if the window were minimised (true) or back (false).
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<AudioDevice> audio_;
     std::deque<RawPointerEvent> queue_;
+    Controllers controllers_;
     bool resized_ = false;
     bool closeAsked_ = false;
     bool suspended_ = false;

@@ -18,6 +18,7 @@ class Settings;
 class AudioDevice;
 class HttpClient;
 class AnalyticsSink;
+class Controllers;
 
 // The folder of the running executable, as the system knows it; empty when unknown.
 std::string executableDir();
@@ -76,6 +77,9 @@ public:
     // the diagnostics screen; "none" where there is none.
     virtual std::string rendererName() const { return "none"; }
     virtual std::string audioDriverName() const { return "none"; }
+
+    // The game controllers, where the platform reads any (scenarios plug in a virtual one).
+    virtual Controllers* controllers() { return nullptr; }
 
     // Vibration: a rumbling game controller on the desktop, nothing (a log line) without one.
     virtual void vibrate(int64_t milliseconds);

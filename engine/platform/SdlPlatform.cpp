@@ -97,8 +97,6 @@ SdlPlatform::SdlPlatform(Options o) : opt_(std::move(o)), lastFrame_(std::make_u
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (rumble_) SDL_GameControllerClose(rumble_);
-    if (rumbleLooked_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     audio_.reset();
     lastFrame_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
@@ -288,6 +286,7 @@ void SdlPlatform::shown() {
     if (iconSet_) return;
     iconSet_ = true;
     setIcon();
+    controllers_.start();
 }
 
 void SdlPlatform::setIcon() {
@@ -402,13 +401,15 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             out.keysDown.push_back(e.key.keysym.sym);
+            if (auto c = controlForKey(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0))
+                out.controls.push_back({*c, ControlPress::Device::Keyboard});
             // The desktop's conventions: Escape leaves full screen, F11 goes in and out; a kiosk
             // stays where it is.
             if (kiosk_) break;
             if (e.key.keysym.sym == SDLK_ESCAPE && opt_.fullscreen) setFullscreen(false);
             else if (e.key.keysym.sym == SDLK_F11) setFullscreen(!opt_.fullscreen);
             break;
-        default: break;
+        default: controllers_.handle(e, out); break;
     }
 }
 
@@ -586,29 +587,11 @@ std::string SdlPlatform::audioDriverName() const {
     return driver ? driver : "none";
 }
 
-// The controller subsystem starts on the first vibration only, so start-up pays nothing for it.
-bool SdlPlatform::openRumble() {
-    if (rumble_) return true;
-    if (!rumbleLooked_) {
-        rumbleLooked_ = true;
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
-    }
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (!SDL_IsGameController(i)) continue;
-        SDL_GameController* c = SDL_GameControllerOpen(i);
-        if (c && SDL_GameControllerHasRumble(c)) {
-            rumble_ = c;
-            return true;
-        }
-        if (c) SDL_GameControllerClose(c);
-    }
-    return false;
-}
-
 void SdlPlatform::vibrate(int64_t milliseconds) {
-    if (milliseconds <= 0 || !openRumble()) return;
+    SDL_GameController* rumble = controllers_.rumbler();
+    if (milliseconds <= 0 || !rumble) return;
     Uint32 ms = static_cast<Uint32>(std::min<int64_t>(milliseconds, 60000));
-    SDL_GameControllerRumble(rumble_, 0xC000, 0xC000, ms);
+    SDL_GameControllerRumble(rumble, 0xC000, 0xC000, ms);
 }
 
 // A controller has no pattern of its own: the whole pattern's vibrating time, once.
@@ -619,7 +602,7 @@ void SdlPlatform::vibratePattern(const std::vector<int64_t>& pattern, int /*repe
 }
 
 void SdlPlatform::cancelVibration() {
-    if (rumble_) SDL_GameControllerRumble(rumble_, 0, 0, 0);
+    if (SDL_GameController* rumble = controllers_.rumbler()) SDL_GameControllerRumble(rumble, 0, 0, 0);
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/Controls.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
@@ -64,6 +65,7 @@ public:
     std::string rendererName() const override;
     std::string audioDriverName() const override;
     // Rumble on the first game controller that can; nothing when none is plugged in.
+    Controllers* controllers() override { return &controllers_; }
     void vibrate(int64_t milliseconds) override;
     void vibratePattern(const std::vector<int64_t>& pattern, int repeat) override;
     void cancelVibration() override;
@@ -150,9 +152,9 @@ private:
     std::unique_ptr<FrameCopy> lastFrame_;
     struct SubBuffer;
     std::unique_ptr<SubBuffer> subBuffer_;
-    ::_SDL_GameController* rumble_ = nullptr;
-    bool rumbleLooked_ = false;
-    bool openRumble();
+    // Started once the first frame is shown, so start-up pays nothing for them; a controller
+    // plugged in before that arrives then.
+    Controllers controllers_;
 };
 
 }  // namespace eng

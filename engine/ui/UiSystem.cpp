@@ -79,13 +79,14 @@ void UiSystem::drawAll(UiPainter& painter) const {
         }
     }
     if (clip) painter.setClipRect(std::nullopt);
+    if (topLayer_) topLayer_(painter);
 }
 
 void UiSystem::onRender() {
     recorded_.clear();
     Platform* p = world_.platform();
     SDL_Renderer* r = p ? p->renderer() : nullptr;
-    if (!r || canvases_.empty() || !world_.drawingFrame()) return;
+    if (!r || (canvases_.empty() && !topLayer_) || !world_.drawingFrame()) return;
     drawAll(recorded_);
     if (!painter_) painter_ = std::make_unique<SdlUiPainter>();
     painter_->target(r, p->screenHeight());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,10 @@ public:
     std::vector<UIGraphic*> raycastAll(Vec2 screen) const;
     UIGraphic* raycast(Vec2 screen) const;
 
-    // Every canvas, back to front, through any painter (tests record with one).
+    // Every canvas, back to front, through any painter (tests record with one), then the top layer.
     void drawAll(UiPainter& painter) const;
+    // Drawn over every canvas, in screen pixels (origin bottom-left): the focus ring. One at a time.
+    void setTopLayer(std::function<void(UiPainter&)> draw) { topLayer_ = std::move(draw); }
 
     void onRender() override;
     void hashFrame(FrameHash& h) override;
@@ -46,6 +49,7 @@ public:
 private:
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
+    std::function<void(UiPainter&)> topLayer_;
     std::unique_ptr<SdlUiPainter> painter_;
     UiDisplayList recorded_;
     std::vector<DrawnBox> shown_;  // the UI of the frame on the screen

@@ -60,6 +60,7 @@ void TouchDispatch::HandleTouch(int id, eng::Vec2 p, eng::TouchPhase phase) {
             if (touchEndedCallback) touchEndedCallback(id, p);
             break;
         case eng::TouchPhase::Canceled:
+            touchCanceled(id, p);
             break;
     }
 }

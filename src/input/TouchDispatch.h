@@ -13,7 +13,9 @@
 //   moved       touchPressed, touchMoved, touchMovedCallback, touchPressedCallback
 //   stationary  touchPressed, touchStationary, touchStationaryCallback, touchPressedCallback
 //   ended       touchEnded, touchEndedCallback
-// A canceled touch raises nothing. Without a main camera nothing is raised that frame; a
+//   canceled    touchCanceled
+// A canceled touch (the system took it back, or the focus ring's Back) raises only touchCanceled:
+// a receiver puts back what the finger held. Without a main camera nothing is raised that frame; a
 // listener that throws ends the frame's dispatch, and the next frame polls afresh.
 class TouchDispatch {
 public:
@@ -32,6 +34,7 @@ public:
     MulticastEvent<int, eng::Vec2> touchMoved;
     MulticastEvent<int, eng::Vec2> touchEnded;
     MulticastEvent<int, eng::Vec2> touchPressed;
+    MulticastEvent<int, eng::Vec2> touchCanceled;
     eng::Vec3 lastTouchPosition{0, 0, 0};
     bool active = true;
     // Whether the mouse stands in for a finger; a touch-only device build never reads it.

@@ -148,7 +148,8 @@ def register():
     slot = obj("CardSlot", position=[(650 - 380) / 100.0, (360 - 210) / 100.0, 0])
     lip = obj("CardSlotFront", [sprite("checkout/card_slot_front", 9)],
               position=[(560 + 100 - 380) / 100.0, (360 - 210 - 50) / 100.0, 0])
-    return obj("Register", [sprite("checkout/register_body", 6)], [display, button, slot, lip] + keys,
+    # The ring walks the scanner, the articles and the card before the register's keys.
+    return obj("Register", [sprite("checkout/register_body", 6), focusable(order=1)], [display, button, slot, lip] + keys,
                position=REGISTER, scale=REGISTER_SCALE)
 
 
@@ -161,7 +162,7 @@ def drawer():
     ]
     box = obj("CashBox", [], [
         obj("Picture", [sprite("checkout/drawer", 2)], scale=DRAWER_PICTURE_SCALE),
-        obj("Money", [], money + paid, scale=DRAWER_MONEY_SCALE),
+        obj("Money", [focusable(drag=True)], money + paid, scale=DRAWER_MONEY_SCALE),
     ], position=[0, -1.06, 0])
     return obj("DrawerSlot", [], [box], position=DRAWER_SLOT)
 
@@ -187,7 +188,8 @@ def scanner():
          "audioSourceSecond": CHECKOUT + "/ScannerSound",
          "particleSystemBagEnter": CHECKOUT + "/Bag/Sparkles", "cameraShake": "Main Camera"},
     ] + eyes, face, scale=SCANNER_SCALE, tag="Scanner")
-    return obj("ScannerHandle", [], [scan], position=SCANNER)
+    return obj("ScannerHandle", [focusable(drag=True, dropPlacesUnder=[CHECKOUT + "/Items"])], [scan],
+               position=SCANNER)
 
 
 def bag():
@@ -209,7 +211,8 @@ def wallet():
         s["layer"] = BILLS_LAYER
     # The slots must stay the first six children.
     picture = obj("Picture", [sprite("checkout/wallet", 14)], position=[WALLET_PICTURE_X, 0, 0])
-    return obj("Wallet", [], slots + [picture], position=WALLET, scale=WALLET_SCALE, active=False)
+    return obj("Wallet", [focusable(drag=True, dropPlaces=[CHECKOUT + "/DrawerSlot/CashBox"])], slots + [picture],
+               position=WALLET, scale=WALLET_SCALE, active=False)
 
 
 def hand():

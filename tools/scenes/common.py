@@ -66,3 +66,9 @@ def action(target, component, operation, arg=None):
 def rect(anchor_min, anchor_max, pivot, size, pos):
     return {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
             "sizeDelta": size, "anchoredPosition": pos}
+
+
+def focusable(**fields):
+    """What the focus ring cannot see for itself (engine/focus/Focusable.h): its group (order),
+    whether it skips, whether a press drags, and where a dragged object goes."""
+    return dict({"type": "Focusable"}, **fields)

@@ -59,9 +59,10 @@ def minigame_panels(buttons=None):
 
 def canvas(children):
     # Inside the camera's picture: on a screen wider than the camera allows, the corner buttons and the
-    # lock stay on the shop, not on the black bars.
+    # lock stay on the shop, not on the black bars. The ring walks the minigame first (orders 0 and
+    # 1), then the buttons, then the shop's own toys.
     return obj("UI", [{"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
-                       "fitMainCamera": True}], children)
+                       "fitMainCamera": True}, focusable(order=2)], children)
 
 
 def camera():
@@ -108,7 +109,7 @@ def scene():
         parents.main_model(),
         music(),
     ] + backdrops() + [
-        obj("Game", [{"type": "Game"}], minigames()),
+        obj("Game", [{"type": "Game"}, focusable(order=0)], minigames()),
         ui(),
         parents.scene_curtain(),
     ]}

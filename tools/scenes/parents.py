@@ -66,7 +66,10 @@ def slide(panel, enter, leave):
 
 def close_button(actions, card_size):
     w, h = card_size
-    return button("Close", "ui/close", (120, 120), (w / 2 - 80, h / 2 - 80), actions)
+    # The focus ring walks a panel's close button after everything else on it.
+    close = button("Close", "ui/close", (120, 120), (w / 2 - 80, h / 2 - 80), actions)
+    close["components"].append(focusable(order=3))
+    return close
 
 
 def hidden_keys():
@@ -79,7 +82,8 @@ def hidden_keys():
     key1 = obj("HiddenKey1", [rect([0, 0], [0, 0], [0, 0], [s, s], [0, 0]), image(color="#00000000"),
                               {"type": "UIButton", "pressedScale": 1.0,
                                "onClick": [action("Game", "Game", "pressSecretCode", 1)]}])
-    return obj("ParentsKeys", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [key0, key1])
+    # A child must not find them: the focus ring never stops there.
+    return obj("ParentsKeys", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), focusable(skip=True)], [key0, key1])
 
 
 def gate():

@@ -136,7 +136,7 @@ def scene():
         main_scene.music(),
         obj("PracticeSounds", [source(volume=0.9)]),
     ] + main_scene.backdrops() + [
-        obj("Game", [{"type": "GameModel"}], [choice()] + main_scene.minigames()),
+        obj("Game", [{"type": "GameModel"}, focusable(order=0)], [choice()] + main_scene.minigames()),
         main_scene.canvas([choice_panel()] + main_scene.minigame_panels([home_button(), back_button()])),
         parents.scene_curtain(),
     ]}

@@ -87,7 +87,7 @@ def rack():
         obj("RackArt", [sprite("rack/rack", 0)], position=[-4.7, -0.75, 0], scale=0.75),
         obj("Hangers", [], hangers),
         obj("Places", [], positions),
-        obj("Items"),
+        obj("Items", [focusable(drag=True, dropPlaces=["Game/Rack/Cart"])]),
         # The cart itself stays at scale 1, which its pulse starts from and comes back to; its
         # picture carries the size.
         obj("Cart", [], [

@@ -15,7 +15,18 @@ void Bills::awake() {
 }
 
 void Bills::touch() {
-    if (spriteRenderer) spriteRenderer->sortingOrder = SORTING_ORDER_HELD;
+    fanPosition = transform()->localPosition();
+    fanAngles = transform()->localEulerAngles();
+    if (spriteRenderer) {
+        originSortingOrder = spriteRenderer->sortingOrder;
+        spriteRenderer->sortingOrder = SORTING_ORDER_HELD;
+    }
+}
+
+void Bills::putBack() {
+    transform()->setLocalPosition(fanPosition);
+    transform()->setLocalEulerAngles(fanAngles);
+    if (spriteRenderer) spriteRenderer->sortingOrder = originSortingOrder;
 }
 
 void Bills::updateColliderSize() {

@@ -19,10 +19,14 @@ private:
     eng::Ref<eng::BoxCollider2D> boxCollider2D;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     int originSortingOrder = 0;
+    eng::Vec3 fanPosition{0, 0, 0};
+    eng::Vec3 fanAngles{0, 0, 0};
     int id = 0;
 
 public:
+    // Taken out of the fan: where it lay is kept for putBack.
     void touch();
+    void putBack();
     eng::SpriteRenderer* getSpriteRenderer() const { return spriteRenderer.get(); }
     void updateColliderSize();
     void setID(int newId) { id = newId; }

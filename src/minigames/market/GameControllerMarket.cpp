@@ -136,6 +136,7 @@ void GameControllerMarket::start() {
         touchHandler->touchBegan.add(this, &GameControllerMarket::onTouchBegan);
         touchHandler->touchMoved.add(this, &GameControllerMarket::onTouchMoved);
         touchHandler->touchEnded.add(this, &GameControllerMarket::onTouchEnded);
+        touchHandler->touchCanceled.add(this, &GameControllerMarket::onTouchCanceled);
     }
     if (gameObjectCreditCard) creditCardOriginAngle = gameObjectCreditCard->transform()->localEulerAngles().z;
     if (auto* picture = cardPicture()) creditCardSortingOrder = picture->sortingOrder;
@@ -450,9 +451,9 @@ void GameControllerMarket::onTouchBegan(int, Vec2 p) {
     } else if (hit->compareTag("Bills") && !billMoved && !tweens.isTweening(hit)) {
         billMoved = hit->getComponent<Bills>();
         if (!billMoved) return;
+        billMoved->touch();
         hit->transform()->setPosition({p.x, p.y, 0});
         hit->transform()->setLocalEulerAngles({0, 0, 0});  // straight out of the fan
-        billMoved->touch();
         playSecondAudioClip(audioClipTakeBill);
     } else if (hit->compareTag("FixedBills") && boxIsOpen && !walletIsOpen) {
         fixedBillMoved = hit->getComponent<FixedBills>();
@@ -495,6 +496,23 @@ void GameControllerMarket::onTouchEnded(int, Vec2 p) {
         fixedBillMoved->free();
         fixedBillMoved.reset();
         playThirdAudioClip(audioClipDropBill);
+    }
+}
+
+// A touch taken back puts back what it held: the scanner in its holder, a bill in the wallet or
+// the drawer, as if it had not been taken.
+void GameControllerMarket::onTouchCanceled(int, Vec2) {
+    if (moveScanner) {
+        putBackScanner();
+        pulseScanner(SCANNER_PULSE_DELAY_AFTER_USE);
+    }
+    if (billMoved && !eng::Tweens::of(*world()).isTweening(billMoved->gameObject())) {
+        billMoved->putBack();
+        billMoved.reset();
+    }
+    if (fixedBillMoved) {
+        fixedBillMoved->putBack();
+        fixedBillMoved.reset();
     }
 }
 

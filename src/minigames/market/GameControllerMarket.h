@@ -139,6 +139,7 @@ public:
     void depositClothe();
     void onTouchBegan(int touchFingerId, eng::Vec2 touchPosition);
     void onTouchMoved(int touchFingerId, eng::Vec2 touchPosition);
+    void onTouchCanceled(int fingerId, eng::Vec2 position);
     void onTouchEnded(int touchFingerId, eng::Vec2 touchPosition);
     float playSecondAudioClip(std::shared_ptr<eng::AudioClip> audioClip);
     float playThirdAudioClip(std::shared_ptr<eng::AudioClip> audioClip);

@@ -16,7 +16,16 @@ void Clothes::awake() {
 
 void Clothes::putOver() {
     if (boxCollider2D) boxCollider2D->setEnabled(false);
-    if (spriteRenderer) spriteRenderer->sortingOrder = SORTING_ORDER_HELD;
+    if (spriteRenderer) {
+        restingSortingOrder = spriteRenderer->sortingOrder;
+        spriteRenderer->sortingOrder = SORTING_ORDER_HELD;
+    }
+}
+
+void Clothes::putBack(eng::Vec3 place) {
+    transform()->setPosition(place);
+    if (boxCollider2D) boxCollider2D->setEnabled(true);
+    if (spriteRenderer) spriteRenderer->sortingOrder = restingSortingOrder;
 }
 
 void Clothes::free() {

@@ -26,8 +26,11 @@ public:
     int clotheID = 0;
     eng::Vec3 carPosition{0, 0, 0};
     bool falling = false;  // let go away from the cart: gone once below the screen
+    int restingSortingOrder = 0;
 
     void putOver();
+    // Back on the rack as it hung, at this place (a touch taken back).
+    void putBack(eng::Vec3 place);
     void free();
     void putInCar();
     void setPositionID(int id) { positionID = id; }

@@ -64,6 +64,7 @@ void GameControllerCashRegister::start() {
     touchHandler->touchBegan.add(this, &GameControllerCashRegister::onTouchBegan);
     touchHandler->touchMoved.add(this, &GameControllerCashRegister::onTouchMoved);
     touchHandler->touchEnded.add(this, &GameControllerCashRegister::onTouchEnded);
+    touchHandler->touchCanceled.add(this, &GameControllerCashRegister::onTouchCanceled);
 }
 
 void GameControllerCashRegister::Init() {
@@ -188,6 +189,17 @@ void GameControllerCashRegister::onTouchEnded(int, Vec2) {
         playThirdAudioClip(audioClipDrop);
     }
     startSequence("fillPositionStand", &GameControllerCashRegister::fillPositionStand, actualClothe->getPositionID());
+    actualClothe.reset();
+    heldPositionID = -1;
+}
+
+void GameControllerCashRegister::onTouchCanceled(int, Vec2) {
+    if (!actualClothe) return;
+    const int place = actualClothe->getPositionID();
+    GameObject* at = place >= 0 && place < static_cast<int>(originClothePositions.size())
+                         ? originClothePositions[static_cast<size_t>(place)].get()
+                         : nullptr;
+    actualClothe->putBack(at ? at->transform()->position() : actualClothe->transform()->position());
     actualClothe.reset();
     heldPositionID = -1;
 }

@@ -77,6 +77,8 @@ public:
     void onTouchBegan(int fingerId, eng::Vec2 position);
     void onTouchMoved(int fingerId, eng::Vec2 position);
     void onTouchEnded(int fingerId, eng::Vec2 position);
+    // A touch taken back puts the held garment back on its place, as if it had not been taken.
+    void onTouchCanceled(int fingerId, eng::Vec2 position);
 
     eng::Sequence fillStand();
     eng::Sequence fillPositionStand(int clothePositionID);
