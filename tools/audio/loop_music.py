@@ -10,7 +10,7 @@ one beat is a whole number of samples: 100 bpm = 26460, 125 bpm = 21168).
 Everything after the cut - the tail of the last bar's notes and the reverb -
 is added onto the start of the loop, which is exactly what a listener hears
 when the track plays again after itself.  The result is normalised, encoded
-as stereo OGG Vorbis quality 5, and the joint is checked on the decoded file:
+as stereo OGG Vorbis quality -1 (about 45 kbit/s: a background loop under the voices needs no more), and the joint is checked on the decoded file:
 
   * the last and first samples must be near each other: the jump across the
     joint, measured as the error of predicting each sample from the two before
@@ -76,7 +76,7 @@ def main(argv):
         return 1
     loop_len = int(per_beat) * bars * beats
     loop, wrapped = make_loop(x, loop_len)
-    mode, got, peak = audiolib.finish(loop, out, sr, quality=5, target=lufs)
+    mode, got, peak = audiolib.finish(loop, out, sr, quality=-1, target=lufs)
     y = audiolib.decode(out)
     joint, p9999, joint_level, max_bar, median_bar, step = check_joint(y, sr, int(per_beat) * beats)
     ok_len = y.shape[0] == loop_len

@@ -9,7 +9,7 @@
 # script) -> abc2midi -> fluidsynth with the General MIDI sound font (its
 # reverb and chorus on, 44.1 kHz stereo) -> loop_music.py, which cuts the
 # render at the exact loop length in samples, wraps the reverb tail onto the
-# start, normalises, encodes OGG Vorbis quality 5 and checks the joint.
+# start, normalises, encodes OGG Vorbis quality -1 and checks the joint.
 #
 # Level: the music sits at -18 LUFS, 2 LU under the voices and effects
 # (-16 LUFS), so spoken words stand out over it.

@@ -68,6 +68,11 @@ VOICES = {
 }
 
 FADE_MS = 8.0
+# Speech needs far less than music: at Vorbis quality 0 (about 60 kbit/s mono) the recogniser of
+# listen_clips.py still picks every clip right, in quiet and with noise as often as at quality 4,
+# for three quarters of the bytes (at -1 it misses one); the browser page downloads every clip.
+# VOICE_QUALITY=N renders at another quality, for that comparison.
+QUALITY = int(os.environ.get("VOICE_QUALITY", "0"))
 
 
 def synth_hts(voice, text, out_wav, rate):
@@ -102,7 +107,7 @@ def render(folder, cfg, name, text, tmp):
         raise RuntimeError(f"only {x.shape[0]} samples left after trimming")
     x = audiolib.fade(x, FADE_MS, FADE_MS)
     out = os.path.join(OUT, folder, name + ".ogg")
-    mode, lufs, peak = audiolib.finish(x, out, quality=4, short_mode="tiled")
+    mode, lufs, peak = audiolib.finish(x, out, quality=QUALITY, short_mode="tiled")
     file_lufs, _ = audiolib.measure(out)
     return out, x.shape[0] / sr, mode, lufs, file_lufs, peak
 
