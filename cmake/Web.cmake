@@ -5,6 +5,15 @@
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
+# A page is downloaded before it plays: the game and its libraries are built for size (the
+# frames cost little beside the download), optimised across the whole game at link time, and the
+# link runs Binaryen's wasm-opt (Debian's
+# binaryen, which emscripten uses) at its size level over the whole module.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_compile_options(-flto)
+add_link_options(-Oz -flto)
+
 # Exceptions are off in emscripten unless asked for at compile and at link time.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
@@ -24,11 +33,20 @@ function(toyshop_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/packaging/web/library-funcs.txt"
     -lidbfs.js
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/packaging/web/pre.js"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources@/resources")
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/page-resources@/resources")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/web/pre.js)
-  # The resources are packed at link time: a changed file links again.
+  # The resources are packed at link time as the page keeps them (tools/web/page_resources.sh:
+  # SVG minified, fonts cut to the Latin letters): a changed file makes them and links again.
   file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${resources})
+  set(stamp ${CMAKE_BINARY_DIR}/page-resources.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/web/page_resources.sh ${CMAKE_SOURCE_DIR}/resources ${CMAKE_BINARY_DIR}/page-resources
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${resources} ${CMAKE_SOURCE_DIR}/tools/web/page_resources.sh
+    COMMENT "Packing the page's resources")
+  add_custom_target(${target}_resources DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_resources)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${stamp})
   configure_file(${CMAKE_SOURCE_DIR}/packaging/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
   configure_file(${CMAKE_SOURCE_DIR}/resources/Model/sprites/icon/toyshop.svg ${CMAKE_BINARY_DIR}/toyshop.svg COPYONLY)
 endfunction()
