@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -67,7 +68,14 @@ int ScenarioRunner::run() {
 }
 
 void ScenarioRunner::frames(int n) {
-    for (int i = 0; i < n && !engine_.quitting(); ++i) engine_.frame();
+    for (int i = 0; i < n && !engine_.quitting(); ++i) frame();
+}
+
+// One frame, its real time noted for the next cost line.
+void ScenarioRunner::frame() {
+    auto start = std::chrono::steady_clock::now();
+    engine_.frame();
+    longestFrame_ = std::max(longestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 // Counts the game's own time, whatever a frame lasts (a window's frames vary, and a screenshot
@@ -77,7 +85,7 @@ void ScenarioRunner::waitGameTime(float seconds) {
     constexpr double HALF_FIXED_STEP = 0.5 / 60.0;
     eng::World& world = engine_.world();
     const double end = world.time() + seconds;
-    while (world.time() + HALF_FIXED_STEP < end && !engine_.quitting()) engine_.frame();
+    while (world.time() + HALF_FIXED_STEP < end && !engine_.quitting()) frame();
 }
 
 Vec2 ScenarioRunner::toPixels(Vec2 world) const {
@@ -543,15 +551,22 @@ void ScenarioRunner::cost(const std::string& label) {
                   pictures.textures, pictures.sprites, static_cast<double>(pictures.textureBytes) / 1048576.0,
                   engine_.world().objectCount());
     memory += part;
+    const auto now = std::chrono::steady_clock::now();
+    // The frames shown a second of real time and the longest frame (a window paces itself to the
+    // display; headless runs as fast as it can).
+    const double real = std::chrono::duration<double>(now - costTime_).count();
     if (costFrame_ >= 0 && frame > costFrame_)
-        std::printf("cost %s: %.2f ms of process CPU per frame over %ld frames, %s\n", label.c_str(),
-                    (cpu - costCpu_) * 1000.0 / static_cast<double>(frame - costFrame_), frame - costFrame_,
-                    memory.c_str());
+        std::printf("cost %s: %.2f ms of process CPU per frame over %ld frames, %.1f frames a second, longest %.1f ms, %s\n",
+                    label.c_str(), (cpu - costCpu_) * 1000.0 / static_cast<double>(frame - costFrame_),
+                    frame - costFrame_, real > 0 ? static_cast<double>(frame - costFrame_) / real : 0.0,
+                    longestFrame_ * 1000.0, memory.c_str());
     else
         std::printf("cost %s: %s\n", label.c_str(), memory.c_str());
     std::fflush(stdout);
     costCpu_ = cpu;
     costFrame_ = frame;
+    costTime_ = now;
+    longestFrame_ = 0;
 }
 
 }  // namespace toyshop

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -43,6 +44,7 @@ private:
     bool execute(const std::string& line, int lineNo);
     bool focusCommand(const std::string& cmd, std::istringstream& in, const std::string& line, int lineNo);
     void frames(int n);
+    void frame();
     void waitGameTime(float seconds);
     void pointer(eng::RawPointerEvent::Kind kind, int64_t id, eng::Vec2 world);
     eng::Vec2 toPixels(eng::Vec2 world) const;
@@ -60,6 +62,8 @@ private:
     eng::Engine& engine_;
     double costCpu_ = 0;
     long costFrame_ = -1;
+    std::chrono::steady_clock::time_point costTime_{};
+    double longestFrame_ = 0;  // seconds, since the last cost line
     std::string file_;
     std::vector<std::string> lines_;
 };
