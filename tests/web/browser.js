@@ -5,6 +5,9 @@
 //   node tests/web/browser.js exit URL            the page's game run must exit with 0
 //   node tests/web/browser.js drag BASE OUTDIR    real input: five garments dragged into the cart, by finger and mouse
 //   node tests/web/browser.js settings BASE       the browser's language is kept, across a reload
+//   node tests/web/browser.js first URL [N]       the first frame of N fresh loads of the page (default 3)
+//   node tests/web/browser.js cpu BASE SECONDS    the page's CPU (renderer and GPU processes): an empty
+//                                                 canvas, the rack waiting, garments dragged into the cart
 //
 // Every mode fails on a console error, an uncaught exception or a failed request, and prints the
 // time from navigation to the first drawn frame when there is one.
@@ -265,10 +268,9 @@ async function runExit(browser, url) {
   console.log(`web: ${url}: exit 0 in ${((Date.now() - page.started) / 1000).toFixed(1)} s`);
 }
 
-async function runDrag(browser, base, outDir) {
-  fs.mkdirSync(outDir, { recursive: true });
-  // Where the garment and the cart are at this window size: a headless run of the same page
-  // prints the scene after the rack has filled.
+// Where the first garment, the cart and the rack's places are at this window size: a headless
+// run of the same page prints the scene after the rack has filled.
+async function probePlaces(browser, base) {
   const probe = await Page.open(browser);
   await probe.navigate(`${base}?script=probe&${MAIN_ARGS}%20--window%20${WIDTH}x${HEIGHT}`);
   const code = await probe.waitFor('window.toyshopExit', 'the probe run');
@@ -283,6 +285,25 @@ async function runDrag(browser, base, outDir) {
     w: Math.max(...places.map((r) => r.x + r.w)) - Math.min(...places.map((r) => r.x)),
     h: Math.max(...places.map((r) => r.y + r.h)) - Math.min(...places.map((r) => r.y)),
   };
+  return { garment, cart, rack };
+}
+
+// A garment dragged with the mouse from its place into the cart, in 20 steps of 20 ms.
+async function mouseDrag(page, garment, cart) {
+  const steps = 20;
+  const at = (i) => ({ x: garment.x + ((cart.x - garment.x) * i) / steps, y: garment.y + ((cart.y - garment.y) * i) / steps });
+  await page.mouse('mouseMoved', garment.x, garment.y);
+  await page.mouse('mousePressed', garment.x, garment.y);
+  for (let i = 1; i <= steps; i++) {
+    await page.mouse('mouseMoved', at(i).x, at(i).y);
+    await sleep(20);
+  }
+  await page.mouse('mouseReleased', cart.x, cart.y);
+}
+
+async function runDrag(browser, base, outDir) {
+  fs.mkdirSync(outDir, { recursive: true });
+  const { garment, cart, rack } = await probePlaces(browser, base);
 
   // The game itself, played with the mouse.
   const page = await Page.open(browser);
@@ -323,13 +344,7 @@ async function runDrag(browser, base, outDir) {
                   `of its pixels (idle: ${(100 * idle).toFixed(1)}%)`);
       if (moved < 0.01 || moved < 4 * idle) throw new Error('the garment dragged with a finger did not land in the cart');
     } else {
-      await page.mouse('mouseMoved', garment.x, garment.y);
-      await page.mouse('mousePressed', garment.x, garment.y);
-      for (let i = 1; i <= steps; i++) {
-        await page.mouse('mouseMoved', at(i).x, at(i).y);
-        await sleep(20);
-      }
-      await page.mouse('mouseReleased', cart.x, cart.y);
+      await mouseDrag(page, garment, cart);
     }
     await sleep(1500);  // a new garment comes to the place
   }
@@ -381,6 +396,61 @@ async function runSettings(browser, base) {
   console.log("web: the game hears the browser's language, and its settings survive a reload");
 }
 
+// The CPU time of the page's renderer and GPU processes so far, in seconds.
+async function pageCpu(browser) {
+  const { processInfo } = await browser.send('SystemInfo.getProcessInfo');
+  const of = (type) => processInfo.filter((p) => p.type.toLowerCase() === type).reduce((sum, p) => sum + p.cpuTime, 0);
+  return { renderer: of('renderer'), gpu: of('gpu') };
+}
+
+// Percent of one core the page's processes take while `during` runs: "all (renderer + GPU)".
+async function cpuWhile(browser, during) {
+  const cpu0 = await pageCpu(browser), t0 = Date.now();
+  await during();
+  const cpu1 = await pageCpu(browser), s = (Date.now() - t0) / 1000;
+  const r = (100 * (cpu1.renderer - cpu0.renderer)) / s, g = (100 * (cpu1.gpu - cpu0.gpu)) / s;
+  return `${(r + g).toFixed(1)} (${r.toFixed(1)} + ${g.toFixed(1)})`;
+}
+
+async function runFirst(browser, url, times) {
+  const page = await Page.open(browser);
+  const ms = [];
+  for (let i = 0; i < times; i++) {
+    await page.navigate(`${url}${url.includes('?') ? '&' : '?'}fresh=${Date.now()}`);
+    ms.push(Math.round(await page.firstFrame()));
+  }
+  check(page, url);
+  ms.sort((x, y) => x - y);
+  console.log(`web: ${url}: first frame ${ms[Math.floor(ms.length / 2)]} ms after the page began to load ` +
+              `(median of ${times} loads: ${ms.join(', ')} ms)`);
+}
+
+async function runCpu(browser, base, seconds) {
+  const { garment, cart } = await probePlaces(browser, base);
+  const page = await Page.open(browser);
+  // The empty page: a canvas of the same size, cleared once through WebGL, as an empty window.
+  await page.navigate('data:text/html,<body style="margin:0"><canvas id="c"></canvas><script>' +
+    'c.width=innerWidth;c.height=innerHeight;var g=c.getContext("webgl");g.clearColor(0,0,0,1);' +
+    'g.clear(g.COLOR_BUFFER_BIT);window.toyshopFirstFrame=performance.now()</script></body>');
+  await page.firstFrame();
+  await sleep(3000);
+  const empty = await cpuWhile(browser, () => sleep(seconds * 1000));
+  await page.navigate(`${base}?fresh=${Date.now()}&${MAIN_ARGS}`);
+  await page.firstFrame();
+  await sleep(3000);  // the rack fills its places
+  const waiting = await cpuWhile(browser, () => sleep(seconds * 1000));
+  const play = await cpuWhile(browser, async () => {
+    for (let n = 0; n < 5; n++) {
+      await mouseDrag(page, garment, cart);
+      await sleep(1500);  // a new garment comes to the place
+    }
+    await sleep(3000);  // the rack celebrates, the checkout comes in
+  });
+  check(page, 'the CPU measure');
+  console.log(`web: page CPU, % of a core (renderer + GPU process): empty canvas ${empty}, ` +
+              `the rack waiting ${waiting}, five garments dragged into the cart ${play}`);
+}
+
 async function main() {
   const [mode, a, b] = process.argv.slice(2);
   const browser = new Browser();
@@ -393,6 +463,8 @@ async function main() {
     if (mode === 'exit') await runExit(browser, a);
     else if (mode === 'drag') await runDrag(browser, a, b || '.');
     else if (mode === 'settings') await runSettings(browser, a);
+    else if (mode === 'cpu') await runCpu(browser, a, Number(b) || 10);
+    else if (mode === 'first') await runFirst(browser, a, Number(b) || 3);
     else throw new Error(`unknown mode ${mode}`);
   } catch (e) {
     console.error(`web: ${mode}: FAILED: ${e.message}`);
