@@ -15,7 +15,8 @@ void HangFromViewTop::describe(eng::Fields<HangFromViewTop>& f) {
 void HangFromViewTop::update() {
     eng::Camera* cam = eng::Camera::main();
     if (!cam) return;
-    float want = std::max(0.0f, cam->orthographicSize - designHalfHeight);
+    float want = std::max(0.0f, cam->orthographicSize - designHalfHeight) +
+                 std::max(0.0f, cam->transform()->position().y);
     if (want == risen_) return;
     float dy = want - risen_;
     risen_ = want;

@@ -4,9 +4,9 @@
 // Keeps its object as far below the top of the view as the scene lays it out for a view
 // `designHalfHeight` high each way (16:9 and wider): on a taller view (16:10, 4:3) it rises with
 // the top edge instead of hanging in front of the minigame's title, which keeps its place from the
-// top. The swaying things below it (SenoidalAnimation, which holds its rest place in the world)
-// rise with it. Only the view's height counts, not the camera's place: the camera's own moves
-// carry it along with the rest of the shop.
+// top, and when the camera rises above its home height (the table's show) it rises with it, so no
+// bare wall shows above it. The swaying things below it (SenoidalAnimation, which holds its rest
+// place in the world) rise with it. A camera lower than home carries it along with the shop.
 class HangFromViewTop : public eng::Component {
 public:
     TOYSHOP_COMPONENT(HangFromViewTop)

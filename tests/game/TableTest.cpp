@@ -215,7 +215,7 @@ TEST_F(TableTest, ATouchedToyRisesGrowsAndIsNamedThenGoesBack) {
         tw.seconds(0.45f);  // up: the toy reached the show place, the word starts to rise
         expectNear(toy->transform()->position(), show, 0.01f);
         EXPECT_NEAR(toy->transform()->localScale().x, 2.2f, 0.01f);
-        EXPECT_NEAR(camera()->transform()->position().y, show.y + 1.8f, 0.05f);
+        EXPECT_NEAR(camera()->transform()->position().y, show.y + Table::CAMERA_ABOVE_TOY, 0.05f);
         EXPECT_TRUE(word()->activeSelf());
         EXPECT_EQ(table->textWord->getText(), c.word);
         EXPECT_TRUE(eng::AudioLog::played(c.voice));

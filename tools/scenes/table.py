@@ -15,11 +15,11 @@ TOY_PICTURE_SCALE = 0.9
 # A toy's feet are 0.85 of its half height below its middle; at the table's scale of 1.2 this
 # puts them on the middle of the mat.
 TOY_Y = MAT_Y + 0.85 * TOY_PICTURE_SCALE * 1.2
-BAG = [0, -3.55, 0]  # on the floor between the table legs
-# The camera stops 1.8 above the shown toy, so the toy ends below the middle of the view with
-# its word under it on a plate, in front of the table and the bag. The view is 10 units high on
-# screens from 16:9 to 21:9 (more on narrower ones), so it reaches down to y -3.2: the plate's
-# lower edge stays 0.2 above that. The backdrop reaches y 7.
+BAG = [0, -3.45, 0]  # on the floor between the table legs
+# The camera stops 0.3 above the shown toy (GameControllerTable.CAMERA_ABOVE_TOY), so the toy
+# stands a little below the middle of the view with its word under it on a plate, in front of the
+# table; the view is 10 units high on screens from 16:9 to 21:9 (more on narrower ones), so it
+# reaches down to y -4.7 and the bag on the floor (its bottom at -4.65) stays in it. The bunting rises with the view.
 SHOW = [0, 0.0, 0]
 WORD = [0, SHOW[1] - 2.25, 0]
 # On the window sill between the first two mats, drawn behind everything on the table.

@@ -26,8 +26,10 @@ public:
     static constexpr float TOY_SCALE = 1.2f;
     static constexpr float SHOW_TIME = 0.45f;
     static constexpr float SHOW_SCALE = 2.2f;
-    static constexpr float CAMERA_ABOVE_TOY = 1.8f;
-    static constexpr float WORD_RISE = 2.0f;
+    // The view rises a little with the shown toy, little enough that the bag on the floor stays in
+    // it; the word grows in its place from a little below, its plate whole from the first frame.
+    static constexpr float CAMERA_ABOVE_TOY = 0.3f;
+    static constexpr float WORD_RISE = 0.3f;
     static constexpr float WORD_TIME = 0.4f;
     static constexpr float WORD_SHOWN_TIME = 1.2f;
     // The shown toy is drawn above the toys on the table while it is up and flying back.
