@@ -316,12 +316,12 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
         frames(1);
         return true;
     }
-    if (cmd == "tap-number-word") {
+    if (cmd == "tap-number-word" || cmd == "press-number-word") {
         // The parental gate's answer: NAME shows a number word ("seven,"), PREFIX + its digit is
-        // the key to tap.
+        // the key to tap, or to walk the ring to and press.
         std::string name, prefix;
         in >> name >> prefix;
-        if (prefix.empty()) return bad("tap-number-word NAME PREFIX");
+        if (prefix.empty()) return bad(cmd + " NAME PREFIX");
         eng::GameObject* o = object(name);
         auto shown = o ? ObjectProbe::text(*o) : std::nullopt;
         if (!shown) return fail(lineNo, line, name + " with a text label", "none");
@@ -329,7 +329,7 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
         if (!word.empty() && word.back() == ',') word.pop_back();
         int digit = numberOfWord(word);
         if (digit < 0) return fail(lineNo, line, "a number word", "\"" + word + "\"");
-        return execute("tap " + prefix + std::to_string(digit), lineNo);
+        return execute((cmd == "tap-number-word" ? "tap " : "press-on ") + prefix + std::to_string(digit), lineNo);
     }
     if (cmd == "expect-active" || cmd == "expect-inactive") {
         std::string name = rest();
@@ -407,7 +407,7 @@ bool ScenarioRunner::execute(const std::string& line, int lineNo) {
         return true;
     }
     if (cmd == "key" || cmd == "pad" || cmd == "expect-ring" || cmd == "wait-ring" || cmd == "expect-ring-order" ||
-        cmd == "ring-order" || cmd == "expect-off-ring")
+        cmd == "ring-order" || cmd == "expect-off-ring" || cmd == "press-on")
         return focusCommand(cmd, in, line, lineNo);
     if (cmd == "cost") {
         cost(rest());
@@ -489,6 +489,18 @@ bool ScenarioRunner::focusCommand(const std::string& cmd, std::istringstream& in
     in >> name;
     eng::GameObject* o = object(name);
     if (!o) return fail(lineNo, line, "an object named " + name, "none");
+    if (cmd == "press-on") {
+        // As a child with a keyboard: Tab until the ring is on it, then Space.
+        const size_t most = focus.collect().size() + 1;
+        for (size_t i = 0; i < most && focus.focused() != o; ++i) {
+            engine_.inject(eng::ControlPress{eng::ControlPress::Control::Next, eng::ControlPress::Device::Keyboard});
+            frames(1);
+        }
+        if (focus.focused() != o) return fail(lineNo, line, "the ring to reach " + name, pathOf(focus.focused()));
+        engine_.inject(eng::ControlPress{eng::ControlPress::Control::Act, eng::ControlPress::Device::Keyboard});
+        frames(1);
+        return true;
+    }
     if (cmd == "wait-ring") {
         float seconds = 60;
         in >> seconds;

@@ -15,7 +15,8 @@ namespace toyshop {
 //   click X Y | expect-active NAME | expect-inactive NAME | expect-text NAME TEXT
 //   expect-sound CLIP | expect-playing CLIP | expect-whole [NAME...] | screenshot FILE.png | dump
 //   key NAME | pad BUTTON | pad stick X Y | pad plug | expect-ring NAME | wait-ring NAME [S]
-//   expect-ring-order NAME... [...] | expect-off-ring NAME... | ring-order
+//   expect-ring-order NAME... [...] | expect-off-ring NAME... | ring-order | press-on NAME
+//   press-number-word NAME PREFIX
 // Positions are world units; NAME is an object's name or its path from the scene root.
 class ScenarioRunner {
 public:

@@ -6,6 +6,7 @@
 #include "Model/MultilanguageText.h"
 #include "Model/MusicManager.h"
 #include "Model/ParentsSettings.h"
+#include "engine/focus/Focus.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIImage.h"
 #include "motion/ModalAnimation.h"
@@ -19,6 +20,7 @@ void ParentsPanel::describe(eng::Fields<ParentsPanel>& f) {
     f("musicButton", &ParentsPanel::musicButton);
     f("soundsButton", &ParentsPanel::soundsButton);
     f("kioskButton", &ParentsPanel::kioskButton);
+    f("switchPlayButton", &ParentsPanel::switchPlayButton);
     f("languageButtons", &ParentsPanel::languageButtons);
     f("onSprite", &ParentsPanel::onSprite);
     f("offSprite", &ParentsPanel::offSprite);
@@ -28,6 +30,7 @@ void ParentsPanel::describe(eng::Fields<ParentsPanel>& f) {
     f.op("toggleMusic", &ParentsPanel::toggleMusic);
     f.op("toggleSounds", &ParentsPanel::toggleSounds);
     f.op("toggleKiosk", &ParentsPanel::toggleKiosk);
+    f.op("toggleSwitchPlay", &ParentsPanel::toggleSwitchPlay);
     f.op("chooseLanguage", &ParentsPanel::chooseLanguage);
     f.op("openPrivacyPolicy", &ParentsPanel::openPrivacyPolicy);
     f.op("openPractice", &ParentsPanel::openPractice);
@@ -54,6 +57,14 @@ void ParentsPanel::toggleSounds() {
 
 void ParentsPanel::toggleKiosk() {
     Model::ParentsSettings::setKiosk(*world(), !Model::ParentsSettings::kioskOn(*world()));
+    showState();
+}
+
+void ParentsPanel::toggleSwitchPlay() {
+    auto& focus = eng::Focus::of(*world());
+    const int next = (focus.switchSeconds() + 1) % (eng::Focus::MAX_SWITCH_SECONDS + 1);
+    focus.setSwitchSeconds(next, true);
+    eng::Log::info("parents' corner: switch play " + (next ? "every " + std::to_string(next) + " s" : std::string("off")));
     showState();
 }
 
@@ -99,6 +110,15 @@ void ParentsPanel::showState() {
                "Sounds and voices on", "Sounds and voices off");
     showSwitch(kioskButton.get(), nullptr, Model::ParentsSettings::kioskOn(*world()), "kiosk_on", "kiosk_off",
                "Stay in full screen: on", "Stay in full screen: off");
+    const int seconds = eng::Focus::of(*world()).switchSeconds();
+    showSwitch(switchPlayButton.get(), nullptr, seconds > 0, "switch_play_on", "switch_play_off",
+               "Switch play: every {s} s", "Switch play: off");
+    if (eng::GameObject* label = switchPlayButton ? switchPlayButton->findChild("Label") : nullptr)
+        if (auto* shown = label->getComponent<eng::UIText>()) {
+            std::string words = shown->getText();
+            if (auto at = words.find("{s}"); at != std::string::npos) words.replace(at, 3, std::to_string(seconds));
+            shown->setText(words);
+        }
     auto* languages = Model::MultilanguageManager::instance.get();
     int spoken = languages ? languages->language() : Model::MultilanguageManager::ENG;
     for (size_t i = 0; i < languageButtons.size(); ++i) {

@@ -9,7 +9,7 @@
 #include "scenes/ChangeScene.h"
 
 // What a grown-up finds behind the gate: the language (English, Español, Português), music on or
-// off, sounds and voices on or off, staying in full screen (a kiosk), the privacy text,
+// off, sounds and voices on or off, staying in full screen (a kiosk), one-switch play, the privacy text,
 // practising one minigame on the practice screen, and quitting the game. The choices are kept in
 // the settings. Only the solved gate opens it.
 //
@@ -19,8 +19,9 @@
 class ParentsPanel : public eng::Component {
 public:
     TOYSHOP_COMPONENT(ParentsPanel)
-    // musicLabel, musicButton, soundsButton, kioskButton, languageButtons, onSprite, offSprite,
-    // chosenSprite, otherSprite, practiceScene; operations toggleMusic, toggleSounds, toggleKiosk,
+    // musicLabel, musicButton, soundsButton, kioskButton, switchPlayButton, languageButtons, onSprite,
+    // offSprite, chosenSprite, otherSprite, practiceScene; operations toggleMusic, toggleSounds,
+    // toggleKiosk, toggleSwitchPlay,
     // chooseLanguage, openPrivacyPolicy, openPractice, quit, close
     static void describe(eng::Fields<ParentsPanel>& f);
 
@@ -28,6 +29,8 @@ public:
     eng::Ref<eng::GameObject> musicButton;
     eng::Ref<eng::GameObject> soundsButton;
     eng::Ref<eng::GameObject> kioskButton;
+    // One-switch play: off, or the ring's seconds a step.
+    eng::Ref<eng::GameObject> switchPlayButton;
     // Entry i chooses language i.
     std::vector<eng::Ref<eng::GameObject>> languageButtons;
     std::shared_ptr<eng::Sprite> onSprite;
@@ -40,6 +43,8 @@ public:
     void toggleMusic();
     void toggleSounds();
     void toggleKiosk();
+    // Off, then a step every 1, 2, ... 5 seconds, then off again; kept in the settings.
+    void toggleSwitchPlay();
     void chooseLanguage(int lang);
     void openPrivacyPolicy();
     // The practice screen, opened straight on the minigame whose object has this name.

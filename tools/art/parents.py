@@ -67,6 +67,13 @@ def icon_fullscreen():
                       rrect(34, 34, 32, 32, 8, WHITE, hl=False, sw=5)])
 
 
+def icon_switch():
+    # The big round button of one-switch play, pressed with a whole hand, on its base.
+    return '\n'.join([rrect(12, 60, 76, 24, 12, WHITE, hl=False, sw=5),
+                      disc(50, 48, 26, WHITE, hl=False, sw=5),
+                      stroke('M38 40 Q50 30 62 40', OUTLINE, 5)])
+
+
 def icon_cross():
     # Laid over an icon of a switch that is off.
     return g([rrect(2, 42, 96, 16, 8, RED, hl=False, sw=4)], transform='rotate(45 50 50)')
@@ -98,5 +105,6 @@ def build():
     save('ui/icon_music.svg', 100, 100, icon_music())
     save('ui/icon_sounds.svg', 100, 100, icon_sounds())
     save('ui/icon_fullscreen.svg', 100, 100, icon_fullscreen())
+    save('ui/icon_switch.svg', 100, 100, icon_switch())
     save('ui/icon_cross.svg', 100, 100, icon_cross())
     save('ui/lock.svg', 100, 100, lock())

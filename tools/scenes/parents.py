@@ -132,6 +132,9 @@ PARENT_ROWS = [
      "Practice: checkout", "checkout/scanner"),
     ("PracticeTable", "ui/button_violet", "ParentsPanel", "openPractice", "Table", "practice_table",
      "Practice: toy table", "table/toy_3"),
+    # One-switch play: off, then every 1 to 5 seconds, a step at each press.
+    ("SwitchPlay", "ui/button_teal", "ParentsPanel", "toggleSwitchPlay", None, "switch_play_off", "Switch play: off",
+     "ui/icon_switch"),
 ]
 # Each language by its own name, whatever language is spoken.
 LANGUAGES = [("English", "English"), ("Spanish", "Español"), ("Portuguese", "Português")]
@@ -189,7 +192,7 @@ def parents_panel():
     children.append(close_button([action("UI/ParentsPanel", "ParentsPanel", "close")], size))
     card = "UI/ParentsPanel/Card/"
     comps = [{"type": "ParentsPanel", "musicLabel": card + "Music/Label", "musicButton": card + "Music",
-              "soundsButton": card + "Sounds", "kioskButton": card + "Kiosk",
+              "soundsButton": card + "Sounds", "kioskButton": card + "Kiosk", "switchPlayButton": card + "SwitchPlay",
               "languageButtons": [card + "Language" + name for name, _ in LANGUAGES],
               "onSprite": "sprites/ui/button_teal", "offSprite": "sprites/ui/button_off",
               "chosenSprite": "sprites/ui/button_small_teal", "otherSprite": "sprites/ui/button_small_off",

@@ -363,7 +363,8 @@ Sequence GameControllerMarket::playScanTuto(float firstWait) {
     for (;;) {
         if (walletIsOpen) co_return;
         GameObject* item = scannableItem();
-        if (item && !moveScanner) {
+        // Held by the focus ring, the scanner still waits for its way to the article.
+        if (item && (!moveScanner || HintIdle::ringStep(*world(), nullptr, item))) {
             showHandFor(item);
             co_await eng::wait(HAND_SECONDS * static_cast<float>(HAND_LOOPS));
         }
@@ -383,6 +384,10 @@ void GameControllerMarket::answerItemTouch(GameObject* item) {
 
 void GameControllerMarket::showHandFor(GameObject* item) {
     if (!handTuto || !scanner) return;
+    if (GameObject* next = HintIdle::ringStep(*world(), scanner->gameObject(), item)) {
+        HintIdle::pointAt(*world(), handTuto.get(), next);
+        return;
+    }
     auto& tweens = eng::Tweens::of(*world());
     tweens.kill(handTuto.get());
     if (auto* carried = handCarried()) {
@@ -659,7 +664,12 @@ Bills* GameControllerMarket::firstWalletBill() const {
 Sequence GameControllerMarket::playPayTuto() {
     co_await HintIdle::waitIdle(*world(), PAY_HINT_WAIT);
     Bills* bill = firstWalletBill();
-    if (!bill || !handTuto || !gameObjectCashBox || billMoved || !(amountDue > 0)) co_return;
+    const bool heldByRing = billMoved && HintIdle::ringStep(*world(), nullptr, gameObjectCashBox.get());
+    if (!bill || !handTuto || !gameObjectCashBox || (billMoved && !heldByRing) || !(amountDue > 0)) co_return;
+    if (GameObject* next = HintIdle::ringStep(*world(), bill->gameObject(), gameObjectCashBox.get())) {
+        HintIdle::pointAt(*world(), handTuto.get(), next);
+        co_return;
+    }
     GameObject* hand = handTuto.get();
     hand->setActive(true);
     hand->transform()->setPosition(flat(bill->transform()->position()));

@@ -291,6 +291,10 @@ Sequence GameControllerCashRegister::playTuto() {
     co_await HintIdle::waitIdle(*world());
     GameObject* garment = randomRackChild();
     if (!garment || !handTuto) co_return;
+    if (GameObject* next = HintIdle::ringStep(*world(), garment, marketCar.get())) {
+        HintIdle::pointAt(*world(), handTuto.get(), next);
+        co_return;
+    }
     handTuto->setActive(true);
     handTuto->transform()->setPosition(garment->transform()->position());
     if (GameObject* carried = handTuto->child(0)) {
