@@ -19,7 +19,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/SpriteRaster.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 namespace toyshop {
 

@@ -19,7 +19,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UIButton.h"
 #include "Model/ParentalControl.h"
 #include "input/TapGameObject.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/WebPlatform.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIEvents.h"

@@ -20,7 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/ClassWideState.h"
 #include "shell/Game.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/Services.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Engine.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "shell/ClassWideState.h"
 
 namespace {
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         eng::Engine engine(fuzz::platform());
         toyshop::installServices(engine.world());
-        eng::SceneLoader::build(engine.world(), eng::SceneLoader::parse(SCENE, "fuzz"), "fuzz");
+        eng::SceneReader::build(engine.world(), eng::SceneReader::parse(SCENE, "fuzz"), "fuzz");
         toyshop::ScenarioRunner runner(engine);
         runner.setScript("fuzz", std::move(lines));
         runner.run();

@@ -10,7 +10,7 @@
 #include "app/Services.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Engine.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/ClassWideState.h"
 #include "shell/Game.h"
@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         eng::Engine engine(fuzz::platform());
         toyshop::installServices(engine.world());
-        nlohmann::json doc = eng::SceneLoader::parse(fuzz::text(data, size), "fuzz");
+        nlohmann::json doc = eng::SceneReader::parse(fuzz::text(data, size), "fuzz");
         if (!doc.is_null()) {
-            eng::SceneLoader::build(engine.world(), doc, "fuzz");
+            eng::SceneReader::build(engine.world(), doc, "fuzz");
             for (int i = 0; i < 5; ++i) engine.frame();
         }
     }

@@ -27,7 +27,7 @@ GAME_FORBIDDEN = ("SDL", "box2d/", "curl/")
 # analytics log; the scenario runner's dump writes it). Everyone else sees our own types, such as
 # the scene's FieldValue. A loader's header may declare JSON through json_fwd.hpp.
 JSON_READERS = re.compile(
-    r"^engine/scene/(SceneLoader|FieldValue|JsonFloats)\.cpp$|^engine/scene/JsonFloats\.h$|^engine/skeleton/Skeleton(Reader|Data)\.cpp$"
+    r"^engine/scene/(SceneReader|SceneManager|FieldValue|JsonFloats)\.cpp$|^engine/scene/JsonFloats\.h$|^engine/skeleton/Skeleton(Reader|Data)\.cpp$"
     r"|^engine/skeleton/SkeletonReader\.h$|^engine/platform/\w+\.cpp$"
     r"|^src/Model/(Multilanguage\w+|JsonShape)\.cpp$|^src/Model/JsonShape\.h$|^src/Helpers/GameJSON\.h$"
     r"|^app/ScenarioRunner\.cpp$")

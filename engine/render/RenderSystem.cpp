@@ -13,7 +13,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/SoftCanvas.h"
 #include "engine/render/SpriteRaster.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 namespace eng {
 

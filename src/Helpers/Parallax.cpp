@@ -6,7 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 
 using eng::Vec2;
 using eng::Vec3;

@@ -1,7 +1,8 @@
 #include "scenes/ChangeScene.h"
 
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/SceneButtons.h"
 
 using eng::GameObject;

@@ -1,6 +1,6 @@
 #include "scenes/FadeTransition.h"
 
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/Curtain.h"
 
 using eng::Ref;

@@ -1,6 +1,6 @@
 #include "scenes/Intro.h"
 
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 using eng::Sequence;
 

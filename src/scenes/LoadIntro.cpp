@@ -1,6 +1,6 @@
 #include "scenes/LoadIntro.h"
 
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/Intro.h"
 

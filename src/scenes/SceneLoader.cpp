@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/Intro.h"
 
 using eng::Color;

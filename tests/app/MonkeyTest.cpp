@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "motion/ModalAnimation.h"
 #include "shell/ClassWideState.h"
 

@@ -6,7 +6,7 @@
 #include "TestWorld.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/AudioDevice.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 
 using namespace eng;
 
@@ -129,7 +129,7 @@ TEST_F(AudioSourceTest, SceneFieldsLoadByTheirDesignerNames) {
     nlohmann::json doc = nlohmann::json::parse(R"({"objects": [{"name": "Band", "components": [
         {"type": "AudioSource", "loop": true, "volume": 0.25, "mute": true, "playOnAwake": true,
          "clip": "no/such/clip"}]}]})");
-    SceneLoader::build(tw.world(), doc, "Test");
+    SceneReader::build(tw.world(), doc, "Test");
     auto* s = tw.world().find("Band")->getComponent<AudioSource>();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->loop);

@@ -7,7 +7,7 @@
 #include "TestWorld.h"
 #include "engine/particles/ParticlePresets.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 
 using eng::Color;
 
@@ -197,7 +197,7 @@ TEST_F(ParticleTest, SparklesGrowShrinkAndFade) {
 }
 
 TEST_F(ParticleTest, SceneFilesSetTheFields) {
-    auto roots = SceneLoader::build(tw.world(), nlohmann::json::parse(R"({"objects": [{"name": "Fx",
+    auto roots = SceneReader::build(tw.world(), nlohmann::json::parse(R"({"objects": [{"name": "Fx",
         "components": [{"type": "ParticleSystem", "duration": 2, "looping": true, "bursts": [[0, 5], {"time": 1, "count": 3}],
                         "emitShape": "Box", "shapeSize": [4, 1], "palette": ["#FF6B6B", "#4DABF7"],
                         "sizeEase": "OutQuad", "shape": "Square", "sprite": "sprites/fx/star", "sortingOrder": 30},

@@ -15,7 +15,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRaster.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

@@ -18,7 +18,7 @@
 #include "engine/render/SpriteRaster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 using eng::Color;
 using eng::Component;

@@ -3,7 +3,8 @@
 
 #include "TestWorld.h"
 #include "engine/scene/Registry.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/SceneManager.h"
 
 using eng::Color;
 using eng::Component;
@@ -50,7 +51,7 @@ TOYSHOP_REGISTER(Holder)
 struct SceneTest : ::testing::Test {
     TestWorld tw;
     std::vector<GameObject*> build(const std::string& text) {
-        return SceneLoader::build(tw.world(), json::parse(text), "Test");
+        return SceneReader::build(tw.world(), json::parse(text), "Test");
     }
 };
 }  // namespace
@@ -102,7 +103,7 @@ TEST_F(SceneTest, EveryBadEntryGivesOneClearLineAndTheRestLoads) {
 }
 
 TEST_F(SceneTest, BrokenDocumentsAndUnknownScenesLeaveTheCurrentScene) {
-    EXPECT_TRUE(SceneLoader::parse("{\"objects\": [", "Broken").is_null());
+    EXPECT_TRUE(SceneReader::parse("{\"objects\": [", "Broken").is_null());
     EXPECT_TRUE(Log::contains("scene Broken: not valid JSON", LogLevel::Error));
     EXPECT_TRUE(build(R"({"things": []})").empty());
     auto& sm = SceneManager::of(tw.world());
@@ -131,8 +132,8 @@ TEST_F(SceneTest, AFileNestedTenThousandLevelsLoadsItsTopAndSaysWhereItStopped) 
         o = o->child(0);
         ++depth;
     }
-    EXPECT_EQ(depth, SceneLoader::MAX_DEPTH);
-    EXPECT_EQ(o->path().size(), static_cast<size_t>(2 * SceneLoader::MAX_DEPTH - 1));  // "n/n/.../n"
+    EXPECT_EQ(depth, SceneReader::MAX_DEPTH);
+    EXPECT_EQ(o->path().size(), static_cast<size_t>(2 * SceneReader::MAX_DEPTH - 1));  // "n/n/.../n"
     EXPECT_EQ(Log::count(LogLevel::Error), 1);
     EXPECT_TRUE(Log::contains("children: nested deeper than 1000 levels; the deeper objects are left out", LogLevel::Error));
     tw.frames(2);
@@ -191,7 +192,7 @@ TEST_F(SceneTest, RefsToACopyReadEmptyOnceItIsDestroyed) {
 
 TEST_F(SceneTest, ANumberBeyondAFloatIsLeftOutWithWhereItStands) {
     // 1e39 once became an infinite place, which the physics asserts on (found by the fuzzer).
-    auto roots = SceneLoader::build(tw.world(), SceneLoader::parse(R"({"objects": [{"name": "Sky",
+    auto roots = SceneReader::build(tw.world(), SceneReader::parse(R"({"objects": [{"name": "Sky",
       "position": [-5.51e39, 1.9, 0], "children": [{"name": "Glass", "scale": 1e300, "rotation": 45}]}]})", "Test"),
                                     "Test");
     ASSERT_EQ(roots.size(), 1u);

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 using eng::Color;
@@ -144,7 +144,7 @@ TEST_F(SkeletonState, ClearingATrackReturnsToTheSetupPoseAndDisabledSkeletonsSta
 }
 
 TEST_F(SkeletonState, SceneFieldsAndTemplateCopiesEachGetTheirOwnSkeleton) {
-    auto roots = SceneLoader::build(tw.world(), nlohmann::json::parse(R"({"objects": [
+    auto roots = SceneReader::build(tw.world(), nlohmann::json::parse(R"({"objects": [
       {"name": "Template", "active": false, "components": [
         {"type": "Tinter", "tint": "#FF0000FF"},
         {"type": "SkeletonAnimation", "skeleton": "skeletons/balloon_1", "animation": "normal", "loop": true,

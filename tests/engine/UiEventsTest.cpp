@@ -6,7 +6,7 @@
 
 #include "TestWorld.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
@@ -248,7 +248,7 @@ TEST_F(UiEventsTest, SceneBoundClickReachesItsOperationThroughRealInput) {
           {"type": "UIImage", "color": "#FFFFFF"},
           {"type": "UIButton", "pressedScale": 0.8,
            "onClick": [{"object": "Game", "component": "UiClickCounter", "operation": "count"}]}]}]}]})");
-    auto roots = SceneLoader::build(tw.world(), doc, "Main");
+    auto roots = SceneReader::build(tw.world(), doc, "Main");
     ASSERT_EQ(roots.size(), 2u);
     auto* counter = roots[0]->getComponent<UiClickCounter>();
     auto* home = roots[1]->findChild("Home")->getComponent<UIButton>();

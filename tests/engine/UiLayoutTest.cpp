@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -197,7 +197,7 @@ TEST(UiLayout, ScenePanelLoadsFieldsAndReportsBadOnes) {
         {"name": "Title", "components": [{"type": "RectTransform"},
           {"type": "UIText", "text": "Hi", "fontSize": 48, "horizontalAlignment": "right",
            "verticalAlignment": "sideways"}]}]}]})");
-    auto roots = SceneLoader::build(ui.tw.world(), doc, "Menu");
+    auto roots = SceneReader::build(ui.tw.world(), doc, "Menu");
     ASSERT_EQ(roots.size(), 1u);
     auto* canvas = roots[0]->getComponent<Canvas>();
     ASSERT_NE(canvas, nullptr);

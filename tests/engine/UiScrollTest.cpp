@@ -9,7 +9,7 @@
 #include "TestWorld.h"
 #include "engine/core/FrameEvents.h"
 #include "engine/render/UiPainter.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
@@ -63,7 +63,7 @@ struct UiScrollTest : ::testing::Test {
     void build(const std::string& movement = "Elastic", bool inertia = true,
                HeadlessPlatform::Options screen = {}) {
         tw = std::make_unique<TestWorld>(screen);
-        auto roots = SceneLoader::build(tw->world(), listScene(movement, inertia), "Test");
+        auto roots = SceneReader::build(tw->world(), listScene(movement, inertia), "Test");
         GameObject* list = roots.at(0)->findChild("List");
         view = list->getComponent<UIScrollView>();
         content = list->findChild("Content")->getComponent<RectTransform>();

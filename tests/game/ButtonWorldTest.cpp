@@ -7,7 +7,7 @@
 #include "game/GameTestSetup.h"
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "input/ButtonWorld.h"
 
@@ -48,7 +48,7 @@ struct ButtonWorldTest : ::testing::Test {
     void SetUp() override {
         ButtonWorld::resetForTests();
         eng::AudioLog::clear();
-        eng::SceneLoader::build(tw.world(), nlohmann::json::parse(BUTTONS_SCENE), "ButtonWorldTest");
+        eng::SceneReader::build(tw.world(), nlohmann::json::parse(BUTTONS_SCENE), "ButtonWorldTest");
         for (const char* name : {"Pulse", "Swap", "Plain", "Key", "Covered"}) {
             std::string n = name;
             button(n)->onTouched.addListener([this, n] { raised.push_back({n, tw.world().time()}); });

@@ -16,7 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "input/ButtonWorld.h"
 #include "minigames/market/CabinetDrawer.h"

@@ -12,7 +12,7 @@
 #include "app/ScenarioRunner.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlPlatform.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/GameTestSetup.h"

@@ -2,7 +2,7 @@
 
 #include "TestWorld.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/FadeLocalTransition.h"
 #include "scenes/FadeTransition.h"
 

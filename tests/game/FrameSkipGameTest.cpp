@@ -7,7 +7,7 @@
 
 #include "TestWorld.h"
 #include "app/ScenarioRunner.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameTestSetup.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "shell/Game.h"
 #include "shell/GameControllerExample.h"
 #include "shell/GameControllerMainTest.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameTestSetup.h"
 #include "game/RecordingController.h"
 #include "minigames/rack/GameControllerCashRegister.h"

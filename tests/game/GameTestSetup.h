@@ -12,7 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "input/ButtonWorld.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
@@ -30,7 +30,7 @@ inline bool buildMainScene(eng::World& w) {
     auto text = eng::Assets::instance().text("scenes/Main");
     EXPECT_TRUE(text.has_value()) << "scenes/Main is missing";
     if (!text) return false;
-    eng::SceneLoader::build(w, eng::SceneLoader::parse(*text, "Main"), "Main");
+    eng::SceneReader::build(w, eng::SceneReader::parse(*text, "Main"), "Main");
     return true;
 }
 

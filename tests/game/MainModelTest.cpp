@@ -11,7 +11,7 @@
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonUtility.h"
 #include "motion/FollowPoints.h"
@@ -492,7 +492,7 @@ TEST(MotionScene, FieldsLoadFromASceneAndBadValuesAreNamed) {
                                         "velocity": 0.5}]},
       {"name": "Eye", "components": [{"type": "SkeletonUtilityBone", "boneName": "eye", "mode": "Sideways"}]}
     ]})");
-    auto roots = SceneLoader::build(mw.tw.world(), doc, "Shop");
+    auto roots = SceneReader::build(mw.tw.world(), doc, "Shop");
     ASSERT_EQ(roots.size(), 6u);
     auto* follow = roots[2]->getComponent<FollowPoints>();
     ASSERT_NE(follow, nullptr);

@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "input/TouchHandler.h"
 #include "minigames/rack/Balloon.h"
 #include "minigames/rack/Clothes.h"
@@ -80,7 +80,7 @@ struct RackTest : ::testing::Test {
 
     void SetUp() override {
         startGameWorld(tw.world());
-        eng::SceneLoader::build(tw.world(), nlohmann::json::parse(RACK_SCENE), "RackTest");
+        eng::SceneReader::build(tw.world(), nlohmann::json::parse(RACK_SCENE), "RackTest");
         rack = tw.world().findAny("Game/Rack")->getComponent<Rack>();
         ASSERT_NE(rack, nullptr);
         tw.frames(1);

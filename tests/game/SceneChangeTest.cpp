@@ -10,7 +10,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/ChangeScene.h"
 #include "scenes/FadeTransition.h"
 #include "scenes/LoadIntro.h"
@@ -303,7 +304,7 @@ TEST_F(SceneChangeTest, AFinishedParticleEffectRemovesItselfAndItsParentWhenAske
 }
 
 TEST_F(SceneChangeTest, SortingLayersAreNamedInSceneFilesAndDrawBeforeTheOrderInTheLayer) {
-    auto roots = eng::SceneLoader::build(tw.world(), eng::SceneLoader::parse(R"({"objects": [
+    auto roots = eng::SceneReader::build(tw.world(), eng::SceneReader::parse(R"({"objects": [
         {"name": "Front", "components": [{"type": "SpriteRenderer", "sortingLayer": "Effects", "sortingOrder": -5}]},
         {"name": "Back", "components": [{"type": "SpriteRenderer", "sortingLayer": "Background", "sortingOrder": 50}]},
         {"name": "Mid", "components": [{"type": "SpriteRenderer", "sortingOrder": 9},

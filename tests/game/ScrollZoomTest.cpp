@@ -5,7 +5,7 @@
 
 #include "TestWorld.h"
 #include "engine/core/FrameEvents.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScrollView.h"
 #include "motion/ScrollZoom.h"
@@ -52,7 +52,7 @@ struct ScrollZoomTest : ::testing::Test {
     eng::RectTransform* content = nullptr;
 
     void build(const std::string& type, float contentX, int cards = 3) {
-        auto roots = eng::SceneLoader::build(tw.world(), carousel(type, contentX, cards), "Test");
+        auto roots = eng::SceneReader::build(tw.world(), carousel(type, contentX, cards), "Test");
         GameObject* view = roots.at(1)->findChild("Carousel");
         zoom = view->getComponent<ScrollZoom>();
         content = view->findChild("Content")->getComponent<eng::RectTransform>();

@@ -12,7 +12,7 @@
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "minigames/table/GameControllerTable.h"
 #include "minigames/table/TableClothe.h"
@@ -71,7 +71,7 @@ struct TableTest : ::testing::Test {
 
     void SetUp() override {
         startGameWorld(tw.world());
-        eng::SceneLoader::build(tw.world(), nlohmann::json::parse(tableScene()), "TableTest");
+        eng::SceneReader::build(tw.world(), nlohmann::json::parse(tableScene()), "TableTest");
         table = tw.world().findAny("Game/Table")->getComponent<Table>();
         game = tw.world().findAny("Game")->getComponent<Game>();
         ASSERT_NE(table, nullptr);

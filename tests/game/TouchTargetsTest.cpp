@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "input/DragGameObject.h"
 #include "input/TGOScaleAnimation.h"
 #include "input/TakeOutGameObject.h"
@@ -97,7 +97,7 @@ TEST_F(TouchTargetsTest, OneDispatcherForTheApplicationKeptAcrossSceneLoads) {
     TouchHandlerExtended::Init();
     EXPECT_EQ(TouchHandlerExtended::instance.get(), first);
     // A scene that brings its own goes without it.
-    eng::SceneLoader::build(tw.world(), nlohmann::json::parse(R"({"objects": [
+    eng::SceneReader::build(tw.world(), nlohmann::json::parse(R"({"objects": [
         {"name": "Extra", "components": [{"type": "TouchHandlerExtended"}]}]})"), "Second");
     tw.frames(1);
     EXPECT_EQ(tw.world().findObjectsOfType<TouchHandlerExtended>().size(), 1u);
@@ -234,7 +234,7 @@ TEST_F(TouchTargetsTest, TwoFingersHoldTwoTargetsAtOnce) {
 }
 
 TEST_F(TouchTargetsTest, AUserInterfaceElementOverTheTargetKeepsTheTouchUnlessForcedThrough) {
-    eng::SceneLoader::build(tw.world(), nlohmann::json::parse(R"({"objects": [
+    eng::SceneReader::build(tw.world(), nlohmann::json::parse(R"({"objects": [
       {"name": "UI", "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}], "children": [
         {"name": "Panel", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1],
           "pivot": [0, 1], "sizeDelta": [400, 400], "anchoredPosition": [0, 0]}, {"type": "UIImage"}]}]}]})"),
@@ -379,7 +379,7 @@ TEST_F(TouchTargetsTest, TakeOutParksAnObjectOneWidthBeyondTheRightEdge) {
 }
 
 TEST_F(TouchTargetsTest, SceneFilesNameTheTargetsAndABadValueNamesTheObject) {
-    eng::SceneLoader::build(tw.world(), nlohmann::json::parse(R"({"objects": [
+    eng::SceneReader::build(tw.world(), nlohmann::json::parse(R"({"objects": [
       {"name": "Good", "components": [{"type": "BoxCollider2D"},
         {"type": "TouchGameObject", "touchFromOut": false, "forceThroughUI": true,
          "onTouched": [{"object": "Good", "component": "TouchGameObject", "operation": "setThroughUI", "arg": false}]},

@@ -5,7 +5,7 @@
 #include "TestWorld.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -374,7 +374,7 @@ TEST(TweenAnimatorsScene, FieldsLoadByNameAndBadValuesAreNamed) {
         "onCompleteExit": [{"object": "Gate", "component": "UIModal", "operation": "hide"}],
         "delay": "soon"}]}
     ]})");
-    auto roots = SceneLoader::build(tw.world(), doc, "Shop");
+    auto roots = SceneReader::build(tw.world(), doc, "Shop");
     ASSERT_EQ(roots.size(), 3u);
     auto* flag = roots[0]->getComponent<AnimateGameObject>();
     EXPECT_EQ(flag->typeAnimation, AnimateGameObject::TypeAnimation::Rotation);

@@ -8,7 +8,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/tween/Tweens.h"
 #include "input/TakeOutGameObject.h"
 #include "input/TouchHandler.h"

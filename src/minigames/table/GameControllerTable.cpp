@@ -9,7 +9,7 @@
 #include "shell/Game.h"
 #include "shell/GameModel.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneReader.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,28 +13,6 @@
 namespace eng {
 
 struct Sprite;
-
-// Builds scene-file object trees. Every malformed or dangling entry gives one error line (scene,
-// object path, field, what was expected) and the rest loads.
-class SceneLoader {
-public:
-    // Real scenes nest a dozen levels; the walks over the tree recurse, so a file may not nest
-    // without end.
-    static constexpr int MAX_DEPTH = 1000;
-
-    // Builds the objects of a parsed scene document as new roots; returns them.
-    static std::vector<GameObject*> build(World& world, const nlohmann::json& doc, const std::string& sceneName);
-    // Builds one object description (and its children) under parent.
-    static GameObject* buildObject(World& world, const nlohmann::json& obj, GameObject* parent,
-                                   const std::string& sceneName);
-    // Reads and parses a scene text; logs and returns a null document when broken.
-    static nlohmann::json parse(const std::string& text, const std::string& sceneName);
-};
-
-// Deep-copies a template subtree under parent (keeping its local transform). References inside
-// the subtree point at the copies; fields the code fills at run time start at their defaults.
-GameObject* instantiate(GameObject* original, GameObject* parent);
-GameObject* instantiate(GameObject* original, GameObject* parent, Vec3 worldPosition);
 
 // The scene list and scene changes. A load asked for during a frame happens at its end, so no
 // component is torn down while it runs.
@@ -143,7 +120,7 @@ private:
         std::string name;
         Operation op;
     };
-    // What a worker made of a scene ahead of the switch (SceneLoader.cpp).
+    // What a worker made of a scene ahead of the switch (SceneManager.cpp).
     struct Prepared;
     struct Loading {
         std::string name;
