@@ -185,6 +185,8 @@ void Focus::onSceneCleared() {
     held_.reset();
     holding_ = false;
     scheduled_.clear();
+    // A finger of the ring left down would stay held for good: the next scene sees it taken back.
+    if (fingerDown_) schedule(0, Kind::FingerCancel, fingerAt_);
 }
 
 std::vector<Focus::Target> Focus::collect() const {
@@ -313,6 +315,9 @@ void Focus::onInput(float dt) {
 }
 
 void Focus::refresh() {
+    // What the ring held went away (the minigame was left): the finger is taken back.
+    GameObject* h = held_.get();
+    if (holding_ && (!h || !h->activeInHierarchy() || h->destroyPending())) putBack();
     Declared held = holding_ ? declared(held_.get()) : Declared{};
     if (!holding_) {
         targets_ = collect();
@@ -520,6 +525,8 @@ void Focus::emit(PlatformEvents& ev) {
         const RawPointerEvent& e = scheduled_.front().event;
         ev.pointer.push_back(e);
         fingerAt_ = {e.x, height - e.y};
+        if (e.kind == Kind::FingerDown) fingerDown_ = true;
+        if (e.kind == Kind::FingerUp || e.kind == Kind::FingerCancel) fingerDown_ = false;
         scheduled_.pop_front();
     }
 }

@@ -120,6 +120,7 @@ private:
     bool holding_ = false;
     Ref<GameObject> held_;
     Vec2 fingerAt_;  // where the ring's finger was last put, pixels, origin bottom-left
+    bool fingerDown_ = false;
     Vec2 pickedAt_;
     Rect pickedRect_;
     std::deque<Scheduled> scheduled_;

@@ -8,6 +8,7 @@
 
 #include "GameTestSetup.h"
 #include "LocalHttpsServer.h"
+#include "engine/focus/Focus.h"
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
 #include "engine/input/Input.h"
@@ -303,4 +304,27 @@ TEST_F(MainModelTest, AWrongDigitShakesTheWordsAndTheThirdSaysWhyTheGateCloses) 
     EXPECT_TRUE(active("GatePanel")) << "still reading";
     tw.seconds(1.2f);
     EXPECT_FALSE(active("GatePanel"));
+}
+
+TEST_F(MainModelTest, DownAndUpSwipeThePrivacyTextThroughTheFocusRing) {
+    LocalHttpsServer server;
+    ASSERT_TRUE(server.running());
+    useServer(server, "/online", "/assets/privacy-policy.txt");
+    model->openPrivatePolicy();
+    untilAPanelShows();
+    ASSERT_TRUE(active("PrivacyPanel"));
+    auto* content = ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::RectTransform>();
+    auto press = [&](eng::ControlPress::Control c) {
+        tw.engine.inject(eng::ControlPress{c, eng::ControlPress::Device::Keyboard});
+        tw.frames(60);
+    };
+    const float start = content->anchoredPosition.y;
+    press(eng::ControlPress::Control::Next);  // the first press shows the ring, on the close button
+    EXPECT_EQ(content->anchoredPosition.y, start);
+    press(eng::ControlPress::Control::Down);
+    const float down = content->anchoredPosition.y;
+    EXPECT_GT(down, start + 100);  // the text went up: further lines in view
+    press(eng::ControlPress::Control::Up);
+    EXPECT_LT(content->anchoredPosition.y, down - 100);
+    EXPECT_EQ(eng::Focus::of(tw.world()).focused(), ui("PrivacyPanel/Card/Close"));
 }
