@@ -7,6 +7,7 @@
 #include "input/ButtonWorld.h"
 #include "input/TouchHandlerExtended.h"
 #include "input/TouchHandlerInterface.h"
+#include "minigames/hint/HeldOnTop.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
 #include "shell/GameControllerPractice.h"
@@ -24,6 +25,7 @@ void resetClassWideState() {
     MainModel::resetForTests();
     GameData::resetForTests();
     ButtonWorld::resetForTests();
+    HeldOnTop::resetForTests();
     TouchHandlerExtended::resetForTests();
     TouchHandlerInterface::resetForTests();
     Model::MultilanguageManager::resetForTests();

@@ -99,8 +99,16 @@ def minigames():
     return [rack.rack(), checkout.checkout(), table.table()]
 
 
+def held_on_top():
+    """Over the minigames' panels, under the grown-ups' ones: what the child holds, drawn over a
+    corner button it passes (HeldOnTop). Keep it after the minigame panels in the canvas."""
+    return obj("HeldOnTop", [rect([0, 0], [0, 0], [0.5, 0.5], [10, 10], [0, 0]),
+                             {"type": "UIImage", "raycastTarget": False, "enabled": False},
+                             {"type": "HeldOnTop"}])
+
+
 def ui():
-    return canvas(minigame_panels() + parents.ui_children())
+    return canvas(minigame_panels() + [held_on_top()] + parents.ui_children())
 
 
 def scene():

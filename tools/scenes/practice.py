@@ -137,7 +137,8 @@ def scene():
         obj("PracticeSounds", [source(volume=0.9)]),
     ] + main_scene.backdrops() + [
         obj("Game", [{"type": "GameModel"}, focusable(order=0)], [choice()] + main_scene.minigames()),
-        main_scene.canvas([choice_panel()] + main_scene.minigame_panels([home_button(), back_button()])),
+        main_scene.canvas([choice_panel()] + main_scene.minigame_panels([home_button(), back_button()])
+                          + [main_scene.held_on_top()]),
         parents.scene_curtain(),
     ]}
 

@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "input/TouchHandler.h"
 #include "minigames/rack/Clothes.h"
+#include "minigames/hint/HeldOnTop.h"
 #include "minigames/hint/HintIdle.h"
 #include "minigames/hint/Wiggle.h"
 #include "minigames/rack/GameControllerCashRegister.h"
@@ -446,6 +447,7 @@ void GameControllerMarket::onTouchBegan(int, Vec2 p) {
         tweens.kill(handle);
         handle->transform()->setLocalScale({1, 1, 1});
         playSecondAudioClip(audioClipPickScanner);
+        HeldOnTop::hold(handle, handCarriedSprite);
         hideHand();
     } else if (hit->compareTag("ItemClothe")) {
         auto* box = hit->getComponent<eng::BoxCollider2D>();
@@ -459,12 +461,14 @@ void GameControllerMarket::onTouchBegan(int, Vec2 p) {
         billMoved->touch();
         hit->transform()->setPosition({p.x, p.y, 0});
         hit->transform()->setLocalEulerAngles({0, 0, 0});  // straight out of the fan
+        HeldOnTop::hold(hit);
         playSecondAudioClip(audioClipTakeBill);
     } else if (hit->compareTag("FixedBills") && boxIsOpen && !walletIsOpen) {
         fixedBillMoved = hit->getComponent<FixedBills>();
         if (!fixedBillMoved) return;
         hit->transform()->setPosition({p.x, p.y, 0});
         fixedBillMoved->touch();
+        HeldOnTop::hold(hit);
         playSecondAudioClip(audioClipTakeBill);
     }
 }
@@ -478,7 +482,10 @@ void GameControllerMarket::onTouchMoved(int, Vec2 p) {
 
 void GameControllerMarket::onTouchEnded(int, Vec2 p) {
     if (moveScanner) {
-        if (GameObject* handle = scannerHandle()) handle->transform()->setPosition(scannerOriginPosition);
+        if (GameObject* handle = scannerHandle()) {
+            handle->transform()->setPosition(scannerOriginPosition);
+            HeldOnTop::letGo(handle);
+        }
         moveScanner = false;
         playSecondAudioClip(audioClipBackScanner);
         pulseScanner(SCANNER_PULSE_DELAY_AFTER_USE);
@@ -487,6 +494,7 @@ void GameControllerMarket::onTouchEnded(int, Vec2 p) {
     if (billMoved) {
         // It jumps into the drawer on its own; the finger may take the next bill at once.
         GameObject* bill = billMoved->gameObject();
+        HeldOnTop::letGo(bill);
         tweens.kill(bill);
         Vec3 drawer = gameObjectCashBox ? flat(gameObjectCashBox->transform()->position()) : flat(bill->transform()->position());
         Ref<GameControllerMarket> self(this);
@@ -497,6 +505,7 @@ void GameControllerMarket::onTouchEnded(int, Vec2 p) {
         billMoved.reset();
     }
     if (fixedBillMoved) {
+        HeldOnTop::letGo(fixedBillMoved->gameObject());
         fixedBillMoved->transform()->setPosition({p.x, p.y, 0});
         fixedBillMoved->free();
         fixedBillMoved.reset();

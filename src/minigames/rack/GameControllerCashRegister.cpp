@@ -14,6 +14,7 @@
 #include "input/TouchHandler.h"
 #include "minigames/rack/Balloon.h"
 #include "minigames/rack/Clothes.h"
+#include "minigames/hint/HeldOnTop.h"
 #include "minigames/hint/HintIdle.h"
 
 using eng::GameObject;
@@ -158,6 +159,7 @@ void GameControllerCashRegister::onTouchBegan(int, Vec2 p) {
         if (self) self->putInMarketCar(id);
     });
     actualClothe->putOver();
+    HeldOnTop::hold(hit);
     heldPositionID = actualClothe->getPositionID();
     playAudioClip(audioClipTake);
 }
@@ -168,6 +170,7 @@ void GameControllerCashRegister::onTouchMoved(int, Vec2 p) {
 
 void GameControllerCashRegister::onTouchEnded(int, Vec2) {
     if (!actualClothe) return;
+    HeldOnTop::letGo(actualClothe->gameObject());
     Vec3 car = marketCar ? marketCar->transform()->position() : Vec3{};
     float distance = Vec3::distance(car, actualClothe->transform()->position());
     if (distance < MIN_DIST_BETWEEN_CAR) {
