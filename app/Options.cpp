@@ -149,7 +149,7 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"kiosk", nullptr, "Starts full screen and stays there: F11, Escape and closing the window do nothing; only Quit in the grown-ups' corner ends the game (the corner's \"Stay in full screen\" switch keeps this for every start).", on(&Options::kiosk)},
         {"window", "WxH", "Opens a window of that size, from 320x200 to 7680x4320 (the default: 1280x720; headless runs: 1920x1080).", takeWindow},
         {"renderer", "auto|software|gpu", "How the window is drawn: auto (the default) draws in software where the machine has no GPU and on the GPU where it has one; the log says which and why.", takeRenderer},
-        {"data-dir", "DIR", "Keeps the settings, the analytics and the log in DIR instead of the per-user folders.", text(&Options::dataDir)},
+        {"data-dir", "DIR", "Keeps the settings and the log in DIR instead of the per-user folders.", text(&Options::dataDir)},
         {"scene", "NAME", "Starts on the named scene of the list (Intro, Loading, Main, Practice) instead of the intro.", text(&Options::scene)},
         {"headless", nullptr, "Runs without a window or sound, on a fixed clock of 1/60 s a frame; exits 1 if an error was logged.", on(&Options::headless)},
         {"seconds", "S", "Runs S seconds of game time, then quits.", takeSeconds},

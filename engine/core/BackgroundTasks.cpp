@@ -30,6 +30,20 @@ Operation BackgroundTasks::run(Work work) {
     return op;
 }
 
+Operation BackgroundTasks::run(const std::string& purpose, Work work) {
+    for (const Task& t : tasks_)
+        if (t.purpose == purpose) return t.op;
+    Operation op = run(std::move(work));
+    tasks_.back().purpose = purpose;
+    return op;
+}
+
+size_t BackgroundTasks::running(const std::string& purpose) const {
+    size_t n = 0;
+    for (const Task& t : tasks_) n += t.purpose == purpose;
+    return n;
+}
+
 void BackgroundTasks::onInput(float) {
     const long frame = world_.frameCount();
     for (auto it = tasks_.begin(); it != tasks_.end();) {

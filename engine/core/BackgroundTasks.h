@@ -2,6 +2,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,7 +36,12 @@ public:
     // Starts the work; its results go wherever the work writes them (read them once the
     // operation is done). A work that throws completes its operation as failed.
     Operation run(Work work);
+    // The same for work with a purpose ("privacy policy"): while one of that purpose runs, no
+    // second starts and its operation is what the caller gets, so repeated asking makes one
+    // request at a time.
+    Operation run(const std::string& purpose, Work work);
     size_t running() const { return tasks_.size(); }
+    size_t running(const std::string& purpose) const;
 
     // For runs that must repeat exactly (the monkey): each task started from now on completes in
     // the input phase of the `frames`-th frame after the one that started it, that frame waiting
@@ -52,6 +58,7 @@ private:
         std::shared_ptr<std::atomic<bool>> failed;
         std::thread thread;
         long completeAt = 0;  // the frame it completes in; 0: once finished
+        std::string purpose;
     };
     World& world_;
     std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);

@@ -21,6 +21,13 @@ struct ControlPress {
     Device device = Device::Keyboard;
 };
 
+// A turn of the mouse wheel at a place: pixels with the origin at the top-left; notches > 0 when
+// turned away from the user (towards what lies above).
+struct WheelEvent {
+    float x = 0, y = 0;
+    float notches = 0;
+};
+
 // What the device reported for one frame. The platform fills it, the world keeps it for the
 // frame, and the input service reads it.
 struct PlatformEvents {
@@ -30,6 +37,7 @@ struct PlatformEvents {
     bool resized = false;
     bool exposed = false;  // the window must be drawn again (uncovered, restored)
     std::vector<RawPointerEvent> pointer;
+    std::vector<WheelEvent> wheel;
     std::vector<int> keysDown;  // SDL keycodes, for desktop conveniences (Escape, F11)
     std::vector<ControlPress> controls;
 };

@@ -62,6 +62,7 @@ void HeadlessPlatform::pollEvents(PlatformEvents& out) {
     resized_ = false;
     out.closeRequested = closeAsked_;
     closeAsked_ = false;
+    out.wheel.swap(wheel_);
     while (!queue_.empty()) {
         out.pointer.push_back(queue_.front());
         queue_.pop_front();

@@ -52,6 +52,8 @@ public:
 
     // Scripted input, delivered at the next poll.
     void push(RawPointerEvent e) { queue_.push_back(e); }
+    // A turn of the mouse wheel at the next poll (pixels, origin top-left).
+    void pushWheel(WheelEvent e) { wheel_.push_back(e); }
     // As if the window's close button (or Alt+F4) were pressed, at the next poll.
     void requestClose() { closeAsked_ = true; }
     // A game controller of SDL's virtual kind, plugged in at the first use; what its buttons and
@@ -81,6 +83,7 @@ private:
     Controllers controllers_;
     bool resized_ = false;
     bool closeAsked_ = false;
+    std::vector<WheelEvent> wheel_;
     bool suspended_ = false;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -398,6 +398,13 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
             mouseY_ = e.motion.y * density_;
             out.pointer.push_back({Kind::MouseMove, 0, mouseX_, mouseY_});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches != 0) out.wheel.push_back({e.wheel.mouseX * density_, e.wheel.mouseY * density_, notches});
+            break;
+        }
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             out.keysDown.push_back(e.key.keysym.sym);

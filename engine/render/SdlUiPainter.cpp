@@ -261,6 +261,25 @@ float SdlUiPainter::lineSkip(const std::shared_ptr<Font>& f, float size) {
     return it->second * size;
 }
 
+float SdlUiPainter::lineWidth(const std::shared_ptr<Font>& f, float size, const std::string& text) {
+    constexpr int PROBE = 100;
+    // Kept open: a text is measured word by word.
+    static std::map<std::string, TTF_Font*> probes;
+    std::string file = f && !f->file.empty() ? f->file : TextRenderer::defaultFontFile();
+    auto it = probes.find(file);
+    if (it == probes.end()) {
+        bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+        it = probes.emplace(file, ready && !file.empty() ? TTF_OpenFont(file.c_str(), PROBE) : nullptr).first;
+    }
+    int w = 0, h = 0;
+    if (!it->second || TTF_SizeUTF8(it->second, text.c_str(), &w, &h) != 0) {
+        size_t chars = 0;
+        for (char c : text) chars += (c & 0xC0) != 0x80;
+        return 0.6f * size * static_cast<float>(chars);
+    }
+    return static_cast<float>(w) * size / PROBE;
+}
+
 std::string SdlUiPainter::fontFile(const std::shared_ptr<Font>& f) {
     if (f && !f->file.empty()) return f->file;
     return TextRenderer::defaultFontFile();

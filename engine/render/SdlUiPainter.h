@@ -29,6 +29,10 @@ public:
     // The distance from one line of text to the next at `size` reference pixels, as drawText lays
     // lines out; a font that cannot be read answers 1.25 times the size.
     static float lineSkip(const std::shared_ptr<Font>& font, float size);
+    // How wide one line of `text` is at `size` reference pixels, measured at a large size and
+    // scaled (the drawn size may differ by a pixel or two); 0.6 times the size a character when
+    // the font cannot be read. Main thread only.
+    static float lineWidth(const std::shared_ptr<Font>& font, float size, const std::string& text);
 
     // Before drawing a frame. A new renderer invalidates every cached texture.
     void begin(SDL_Renderer* renderer, int screenHeight);

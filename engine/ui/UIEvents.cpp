@@ -1,8 +1,10 @@
 #include "engine/ui/UIEvents.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -210,7 +212,26 @@ void UIEvents::addMouseHover(std::vector<Pointer>& out) {
     out.push_back({Input::MOUSE_FINGER_ID, at, phase});
 }
 
-void UIEvents::onInput(float) { process(framePointers()); }
+void UIEvents::wheelAt(Vec2 screen, float notches) {
+    UIGraphic* hit = UiSystem::of(world_).raycast(screen);
+    if (!hit) return;
+    Canvas* canvas = Canvas::of(hit->gameObject());
+    for (GameObject* o = hit->gameObject(); o; o = o->parent()) {
+        auto* view = o->getComponent<UIScrollView>();
+        if (view && view->isActiveAndEnabled()) {
+            // Turned away from the user, the wheel shows what lies above: the content moves down.
+            view->scrollBy({0, -notches * WHEEL_STEP});
+            return;
+        }
+        if (canvas && o == canvas->gameObject()) break;
+    }
+}
+
+void UIEvents::onInput(float) {
+    process(framePointers());
+    const float height = world_.platform() ? static_cast<float>(world_.platform()->screenHeight()) : 0;
+    for (const WheelEvent& w : world_.frameEvents().wheel) wheelAt({w.x, height - w.y}, w.notches);
+}
 
 void UIEvents::onSceneCleared() {
     states_.clear();

@@ -35,6 +35,11 @@ public:
     // The element a pointer would talk to at a screen point; null over nothing or a bare graphic.
     GameObject* handlerAt(Vec2 screen) const;
 
+    // Reference pixels one notch of the mouse wheel scrolls: about three lines of text.
+    static constexpr float WHEEL_STEP = 120;
+    // Scrolls the scroll view under a screen point (pixels, origin bottom-left), if any.
+    void wheelAt(Vec2 screen, float notches);
+
     // One frame of pointers; the input phase calls it with what the input layer saw.
     void process(const std::vector<Pointer>& pointers);
 

@@ -119,6 +119,17 @@ void UIScrollView::stopMovement() {
     wake();
 }
 
+void UIScrollView::scrollBy(Vec2 delta) {
+    Bounds b;
+    if (!content || !bounds(b)) return;
+    delta = axes(delta);
+    Vec2 off = movementType == MovementType::Unrestricted ? Vec2{} : offsetFor(b, delta);
+    // Already past an end (springing back), the wheel does not push it further out.
+    Vec2 pos = content->anchoredPosition + delta + off;
+    setPosition(pos);
+    stopMovement();
+}
+
 void UIScrollView::scrollToStart() {
     Bounds b;
     if (!bounds(b)) return;

@@ -50,6 +50,9 @@ public:
     void stopMovement();
     // The start of the content in view: its left edge, its top edge.
     void scrollToStart();
+    // Moves the content by delta (reference pixels, in its parent) along the scrolled axes, no
+    // further than its ends, and stops any glide (the mouse wheel).
+    void scrollBy(Vec2 delta);
     // How far the content lies past its ends (reference pixels, in its parent): what would bring
     // it back in. Zero when in bounds.
     Vec2 overshoot() const;

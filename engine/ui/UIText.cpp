@@ -26,6 +26,8 @@ UIText::UIText() {
 
 float UIText::lineHeight() const { return SdlUiPainter::lineSkip(font, fontSize); }
 
+float UIText::lineWidth(const std::string& line) const { return SdlUiPainter::lineWidth(font, fontSize, line); }
+
 void UIText::draw(UiPainter& painter, const UiFrame& frame) const {
     if (text.empty() || fontSize <= 0) return;
     painter.drawText(text, {font, fontSize, color, horizontalAlignment, verticalAlignment}, frame.toScreen,

@@ -28,6 +28,8 @@ public:
     void setText(const std::string& t) { text = t; }
     // Reference pixels from one line to the next in this label's font and size.
     float lineHeight() const;
+    // Reference pixels one line of `line` takes in this label's font and size.
+    float lineWidth(const std::string& line) const;
     const std::string& getText() const { return text; }
 
 protected:

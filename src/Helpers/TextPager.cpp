@@ -13,6 +13,7 @@ void TextPager::describe(eng::Fields<TextPager>& f) {
     f("charsPerLine", &TextPager::charsPerLine);
     f("linesPerPage", &TextPager::linesPerPage);
     f("fitHeight", &TextPager::fitHeight);
+    f("fitWidth", &TextPager::fitWidth);
     f("pageLabel", &TextPager::pageLabel);
     f("previousButton", &TextPager::previousButton);
     f("nextButton", &TextPager::nextButton);
@@ -38,14 +39,20 @@ size_t bytesOf(const std::string& s, size_t n) {
     return i;
 }
 
+// Tabs become spaces; other control characters go.
+std::string printable(const std::string& text) {
+    std::string clean;
+    for (char c : text)
+        if (c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20) clean += c == '\t' ? ' ' : c;
+    return clean;
+}
+
 }  // namespace
 
 std::vector<std::string> TextPager::wrap(const std::string& text, int width) {
     size_t w = static_cast<size_t>(std::max(1, width));
     std::vector<std::string> out;
-    std::string clean;
-    for (char c : text)
-        if (c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20) clean += c == '\t' ? ' ' : c;
+    std::string clean = printable(text);
     size_t start = 0;
     while (start <= clean.size()) {
         size_t end = clean.find('\n', start);
@@ -65,6 +72,41 @@ std::vector<std::string> TextPager::wrap(const std::string& text, int width) {
     return out;
 }
 
+std::vector<std::string> TextPager::wrapToWidth(const std::string& text, float width,
+                                                const std::function<float(const std::string&)>& measure) {
+    // A line is looked for in the next WINDOW characters only, so a long paragraph costs what
+    // its lines cost.
+    constexpr size_t WINDOW = 300;
+    std::vector<std::string> out;
+    for (const std::string& para : wrap(text, 1 << 20)) {
+        std::string rest = para;
+        while (!rest.empty()) {
+            std::string head = rest.substr(0, bytesOf(rest, WINDOW));
+            bool last = head.size() == rest.size();
+            if (last && measure(rest) <= width) break;
+            size_t take = 0;
+            for (size_t space = head.find(' '); space != std::string::npos; space = head.find(' ', space + 1)) {
+                if (measure(head.substr(0, space)) > width) break;
+                take = space;
+            }
+            if (take > 0) {
+                out.push_back(rest.substr(0, take));
+                rest = rest.substr(take + 1);
+                continue;
+            }
+            // One word wider than the line: as many characters as fit, at least one.
+            size_t chars = 1;
+            while (chars < characters(head) && measure(head.substr(0, bytesOf(head, chars + 1))) <= width) ++chars;
+            take = bytesOf(rest, chars);
+            out.push_back(rest.substr(0, take));
+            rest = rest.substr(take);
+        }
+        out.push_back(rest);
+    }
+    while (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+}
+
 int TextPager::perPage() const {
     if (linesPerPage <= 0) return std::max(1, static_cast<int>(lines_.size()));
     return linesPerPage;
@@ -76,7 +118,15 @@ int TextPager::pageCount() const {
 }
 
 void TextPager::setText(const std::string& text) {
-    lines_ = wrap(text, charsPerLine);
+    auto* label = getComponent<eng::UIText>();
+    auto* rt = getComponent<eng::RectTransform>();
+    if (fitWidth && label && rt && rt->size().x > 0) {
+        // A little to spare: the text is drawn at the screen's pixel size, measured at another.
+        float width = rt->size().x * 0.97f;
+        lines_ = wrapToWidth(text, width, [label](const std::string& line) { return label->lineWidth(line); });
+    } else {
+        lines_ = wrap(text, charsPerLine);
+    }
     page_ = 0;
     show();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace Helpers {
 // operations, or the arrows' buttons) turn the pages, and `pageLabel` says "2 / 5". With
 // linesPerPage 0 the whole text is one page. With `fitHeight` the label grows or shrinks to the
 // height of its lines, so that it can be the content of a scroll view, which then shows its start.
+// With `fitWidth` the lines are as wide as the label's rectangle, measured in its font, instead of
+// `charsPerLine` characters.
 class TextPager : public eng::Component {
 public:
     TOYSHOP_COMPONENT(TextPager)
@@ -22,6 +25,7 @@ public:
     int charsPerLine = 60;
     int linesPerPage = 12;
     bool fitHeight = false;
+    bool fitWidth = false;
     eng::Ref<eng::UIText> pageLabel;
     eng::Ref<eng::GameObject> previousButton;
     eng::Ref<eng::GameObject> nextButton;
@@ -34,6 +38,9 @@ public:
 
     // Lines of at most `width` characters (UTF-8 aware), broken at spaces where it can.
     static std::vector<std::string> wrap(const std::string& text, int width);
+    // Lines no wider than `width` as `measure` sees them, broken at spaces where it can.
+    static std::vector<std::string> wrapToWidth(const std::string& text, float width,
+                                                const std::function<float(const std::string&)>& measure);
 
     bool wantsUpdate() const override { return false; }
 

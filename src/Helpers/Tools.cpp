@@ -218,20 +218,34 @@ eng::HttpRequest Tools::NetworkSettings::request(const std::string& url) const {
     return r;
 }
 
-bool Tools::networkAvailable(eng::HttpClient& http, const NetworkSettings& settings, const std::atomic<bool>* cancel) {
+bool Tools::networkAvailable(eng::HttpClient& http, const NetworkSettings& settings, const std::atomic<bool>* cancel,
+                             std::string* why) {
+    std::string reason;
+    bool online = false;
     try {
         eng::HttpRequest r = settings.request(settings.testUrl);
         r.cancel = cancel;
         eng::HttpResponse answer = http.get(r);
-        return answer.answered() && bodyCarriesMarker(answer.status, answer.body, settings.marker);
+        online = answer.answered() && bodyCarriesMarker(answer.status, answer.body, settings.marker);
+        if (!answer.answered()) reason = "no answer: " + answer.error;
+        else if (!online && (answer.status < 200 || answer.status > 298)) reason = "status " + std::to_string(answer.status);
+        else if (!online) reason = "the marker \"" + settings.marker + "\" is not within its first 80 characters";
+    } catch (const std::exception& e) {
+        reason = e.what();
     } catch (...) {
-        return false;
+        reason = "the request failed";
     }
+    if (why && !online) *why = settings.testUrl + ": " + reason;
+    return online;
 }
 
 bool Tools::internetNetworkAvailable() {
     eng::Platform* p = currentPlatform();
-    return p && networkAvailable(p->http(), NetworkSettings::from(p->config()));
+    if (!p) return false;
+    std::string why;
+    bool online = networkAvailable(p->http(), NetworkSettings::from(p->config()), nullptr, &why);
+    if (!online) eng::Log::warning("network check: offline: " + why);
+    return online;
 }
 
 void Tools::PrintIntArray(const std::vector<int>& n) {

@@ -41,7 +41,8 @@ public:
     // Whether an application with this id is installed (on the desktop: an ID.desktop entry).
     static bool checkPackageAppIsPresent(const std::string& package);
     // Whether the configured test page can be fetched and carries the configured marker within
-    // its first 80 characters. Blocks for at most the client's time-outs; never throws.
+    // its first 80 characters. Blocks for at most the client's time-outs; never throws. A false
+    // answer logs its cause in one line.
     static bool internetNetworkAvailable();
 
     // The settings of the game's few requests, read on the main thread ("config.txt").
@@ -58,10 +59,13 @@ public:
     };
     static constexpr const char* DEFAULT_TEST_URL = "https://detectportal.firefox.com/success.txt";
     static constexpr const char* DEFAULT_TEST_MARKER = "success";
-    static constexpr const char* DEFAULT_PRIVACY_POLICY_URL = "https://toyshop.example/assets/privacy-policy.txt";
-    // The network check with settings already read: safe on any thread.
+    // Empty: the privacy policy that ships with the game is all there is, and no request is made.
+    static constexpr const char* DEFAULT_PRIVACY_POLICY_URL = "";
+    // The network check with settings already read: safe on any thread. When it answers false,
+    // `why` (if given) says what failed: no answer and the client's reason, the status, or the
+    // marker missing. An empty marker means any answer of status 200 to 298.
     static bool networkAvailable(eng::HttpClient& http, const NetworkSettings& settings,
-                                 const std::atomic<bool>* cancel = nullptr);
+                                 const std::atomic<bool>* cancel = nullptr, std::string* why = nullptr);
 
     // The running world's platform; null outside a world.
     static eng::Platform* currentPlatform();

@@ -3,7 +3,10 @@
 #include <atomic>
 
 #include "Helpers/TextPager.h"
+#include "Model/MultilanguageManager.h"
+#include "Model/MultilanguageText.h"
 #include "Helpers/Tools.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/BackgroundTasks.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
@@ -20,7 +23,7 @@ void MainModel::describe(eng::Fields<MainModel>& f) {
     f("parentalControl", &MainModel::parentalControl);
     f("privatePolicy", &MainModel::privatePolicy);
     f("privatePolicyModal", &MainModel::privatePolicyModal);
-    f("noNetworkModal", &MainModel::noNetworkModal);
+    f("privacyStatus", &MainModel::privacyStatus);
     f("privatePolicyButton", &MainModel::privatePolicyButton);
     f("parentsPanel", &MainModel::parentsPanel);
     f("diagnostics", &MainModel::diagnostics);
@@ -88,58 +91,127 @@ void MainModel::runOnUiThread() {
 
 void MainModel::HandleMeditionTestSuiteDismissed() { eng::Log::info("HandleMeditionTestSuiteDismissed event"); }
 
-void MainModel::openPrivatePolicy() { startSequence("getPrivatePolicy", &MainModel::getPrivatePolicy); }
+void MainModel::openPrivatePolicy() {
+    // One fetch at a time: while one runs, the panel it shows is all a tap needs.
+    if (isSequenceRunning("getPrivatePolicy")) {
+        if (privatePolicyModal) privatePolicyModal->setActive(true);
+        return;
+    }
+    startSequence("getPrivatePolicy", &MainModel::getPrivatePolicy);
+}
+
+std::string MainModel::languageCode(int lang) {
+    switch (lang) {
+        case Model::MultilanguageManager::SPA: return "es";
+        case Model::MultilanguageManager::POR: return "pt";
+        default: return "en";
+    }
+}
+
+std::string MainModel::shippedPolicy() {
+    auto* languages = Model::MultilanguageManager::instance.get();
+    int lang = languages ? languages->language() : Model::MultilanguageManager::ENG;
+    for (const std::string& code : {languageCode(lang), std::string("en")}) {
+        for (const char* root : {"Game/", "Model/"})
+            if (auto text = eng::Assets::instance().text(root + std::string(SHIPPED_POLICY) + code)) return *text;
+        eng::Log::warning(std::string("privacy policy: no ") + SHIPPED_POLICY + code + ".txt under Game/ or Model/");
+    }
+    return "";
+}
 
 namespace {
 
 // The background work is made outside the coroutine: its frame keeps only the operations and
-// the shared results.
+// the shared results. Each has its purpose, so only one of each runs at a time.
 eng::Operation checkNetwork(eng::World& world, eng::HttpClient& http, const Helpers::Tools::NetworkSettings& settings,
-                            std::shared_ptr<std::atomic<bool>> online) {
-    return eng::BackgroundTasks::of(world).run([&http, settings, online](const std::atomic<bool>& cancel) {
-        online->store(Helpers::Tools::networkAvailable(http, settings, &cancel));
-    });
+                            std::shared_ptr<std::atomic<bool>> online, std::shared_ptr<std::string> why) {
+    return eng::BackgroundTasks::of(world).run(MainModel::NETWORK_CHECK,
+                                               [&http, settings, online, why](const std::atomic<bool>& cancel) {
+                                                   online->store(
+                                                       Helpers::Tools::networkAvailable(http, settings, &cancel, why.get()));
+                                               });
 }
 
 eng::Operation download(eng::World& world, eng::HttpClient& http, eng::HttpRequest request,
                         std::shared_ptr<eng::HttpResponse> answer) {
-    return eng::BackgroundTasks::of(world).run([&http, request, answer](const std::atomic<bool>& cancel) {
-        eng::HttpRequest r = request;
-        r.cancel = &cancel;
-        *answer = http.get(r);
-    });
+    return eng::BackgroundTasks::of(world).run(MainModel::POLICY_DOWNLOAD,
+                                               [&http, request, answer](const std::atomic<bool>& cancel) {
+                                                   eng::HttpRequest r = request;
+                                                   r.cancel = &cancel;
+                                                   *answer = http.get(r);
+                                               });
+}
+
+std::string withLanguage(std::string url, const std::string& code) {
+    for (size_t at = url.find("{lang}"); at != std::string::npos; at = url.find("{lang}", at + code.size()))
+        url.replace(at, 6, code);
+    return url;
 }
 
 }  // namespace
 
 Sequence MainModel::getPrivatePolicy() {
+    // The copy that came with the game, at once: it needs no network.
+    setPolicyText(shippedPolicy());
+    setPolicyStatus("", "");
+    if (privatePolicyModal) privatePolicyModal->setActive(true);
     eng::Platform* platform = world()->platform();
     if (!platform) co_return;
-    // Both requests run in the background: the frames go on while they wait.
     auto settings = std::make_shared<Helpers::Tools::NetworkSettings>(
         Helpers::Tools::NetworkSettings::from(platform->config()));
+    if (settings->privacyPolicyUrl.empty()) co_return;
+    auto* languages = Model::MultilanguageManager::instance.get();
+    std::string url = withLanguage(settings->privacyPolicyUrl,
+                                   languageCode(languages ? languages->language() : Model::MultilanguageManager::ENG));
+    setPolicyStatus("privacy_checking", "Checking for a newer version...");
+    // Both requests run in the background: the frames go on while they wait.
     auto online = std::make_shared<std::atomic<bool>>(false);
-    eng::Operation check = checkNetwork(*world(), platform->http(), *settings, online);
+    auto why = std::make_shared<std::string>();
+    eng::Operation check = checkNetwork(*world(), platform->http(), *settings, online, why);
     co_await eng::waitFor(check);
     if (!online->load()) {
-        if (noNetworkModal) noNetworkModal->setActive(true);
+        eng::Log::warning("privacy policy: showing the copy that came with the game: network check: " +
+                          (why->empty() ? std::string("it did not run") : *why));
+        setPolicyStatus("privacy_offline", "No internet connection: this is the copy that came with the game.");
         co_return;
     }
     auto answer = std::make_shared<eng::HttpResponse>();
-    eng::HttpRequest request = settings->request(settings->privacyPolicyUrl);
+    eng::HttpRequest request = settings->request(url);
     request.maxBodyBytes = MAX_POLICY_BYTES;
     eng::Operation fetched = download(*world(), platform->http(), request, answer);
     co_await eng::waitFor(fetched);
-    bool failed = fetched->failed || !answer->answered() || answer->status < 200 || answer->status > 299;
-    if (failed)
-        eng::Log::warning("privacy policy: " + settings->privacyPolicyUrl + ": " +
-                          (answer->answered() ? "status " + std::to_string(answer->status) : answer->error));
-    setPolicyText(failed ? DOWNLOAD_ERROR_TEXT : answer->body);
-    if (privatePolicyModal) privatePolicyModal->setActive(true);
+    // Only a text that arrived whole replaces the shipped one: a cut-off transfer is an error of
+    // the client, and an empty one says nothing.
+    bool whole = !fetched->failed && answer->answered() && answer->status >= 200 && answer->status <= 299 &&
+                 !answer->body.empty();
+    if (!whole) {
+        eng::Log::warning("privacy policy: showing the copy that came with the game: " + url + ": " +
+                          (fetched->failed      ? std::string("the request failed")
+                           : answer->answered() ? "status " + std::to_string(answer->status) +
+                                                      (answer->body.empty() ? ", empty" : "")
+                                                : answer->error));
+        setPolicyStatus("privacy_failed", "No newer version could be fetched: this is the copy that came with the game.");
+        co_return;
+    }
+    setPolicyText(answer->body);
+    setPolicyStatus("privacy_updated", "This is the newest version, fetched just now.");
 }
 
 void MainModel::setPolicyText(const std::string& text) {
     if (!privatePolicy) return;
     if (auto* pager = privatePolicy->getComponent<Helpers::TextPager>()) pager->setText(text);
     else privatePolicy->setText(text);
+}
+
+void MainModel::setPolicyStatus(const std::string& id, const std::string& english) {
+    if (!privacyStatus) return;
+    std::string text = english;
+    if (auto* languages = Model::MultilanguageManager::instance.get(); languages && !id.empty()) {
+        try {
+            text = Model::MultilanguageText::withLineBreaks(languages->getText(id));
+        } catch (const std::exception&) {
+            eng::Log::warning(gameObject()->path() + ": MainModel: no text " + id + "; showing the English one");
+        }
+    }
+    privacyStatus->setText(text);
 }

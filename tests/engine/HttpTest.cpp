@@ -78,6 +78,51 @@ TEST_F(HttpTest, FailuresComeBackAsErrorsWithinTheTimeOuts) {
     EXPECT_FALSE(http.get(small).answered());  // too long is an error, not a cut text
 }
 
+// Each way the check can fail says why, in one line of the main thread's check; an empty marker
+// means any answer of status 200 to 298.
+TEST_F(HttpTest, AFailedNetworkCheckSaysWhyAndAnEmptyMarkerTakesAnySuccess) {
+    eng::HttpClient& http = eng::curlHttpClient();
+    Tools::NetworkSettings missingCa = settingsFor(*server, "/online");
+    missingCa.caFile = "/nonexistent/toyshop-ca.pem";
+    Tools::NetworkSettings closed = settingsFor(*server, "/online");
+    closed.testUrl = "https://127.0.0.1:" + std::to_string(LocalHttpsServer::closedPort()) + "/online";
+    Tools::NetworkSettings untrusted = settingsFor(*server, "/online");
+    untrusted.caFile.clear();
+    struct Case {
+        const char* what;
+        Tools::NetworkSettings settings;
+        const char* cause;
+    } cases[] = {
+        {"missing CA file", missingCa, "no answer: "}, {"time-out", settingsFor(*server, "/hang"), "no answer: "},
+        {"closed port", closed, "no answer: "},        {"untrusted certificate", untrusted, "no answer: "},
+        {"404", settingsFor(*server, "/missing"), "status 404"},
+        {"no marker", settingsFor(*server, "/nomarker"), "marker \"toyshop-online\" is not within"},
+    };
+    for (auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(Tools::networkAvailable(http, c.settings, nullptr, &why)) << c.what;
+        EXPECT_NE(why.find(c.settings.testUrl + ": "), std::string::npos) << c.what << ": " << why;
+        EXPECT_NE(why.find(c.cause), std::string::npos) << c.what << ": " << why;
+        EXPECT_GT(why.size(), c.settings.testUrl.size() + std::string(c.cause).size()) << c.what << ": " << why;
+    }
+    // From the main thread, the check itself writes the one line.
+    TestWorld tw;
+    tw.platform.config().set("network_test_url", server->url("/missing"));
+    tw.platform.config().set("http_ca_file", server->certFile);
+    eng::Log::clear();
+    EXPECT_FALSE(Tools::internetNetworkAvailable());
+    int lines = 0;
+    for (auto& e : eng::Log::entries()) lines += e.message.find("network check: offline: ") == 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(eng::Log::contains("/missing: status 404", eng::LogLevel::Warning));
+
+    Tools::NetworkSettings anySuccess = settingsFor(*server, "/nomarker");
+    anySuccess.marker.clear();
+    EXPECT_TRUE(Tools::networkAvailable(http, anySuccess));
+    anySuccess.testUrl = server->url("/status299");
+    EXPECT_FALSE(Tools::networkAvailable(http, anySuccess));
+}
+
 TEST(HttpNameTest, ACertificateForAnotherNameDoesNotVerify) {
     LocalHttpsServer elsewhere("DNS:elsewhere.test");
     ASSERT_TRUE(elsewhere.running());
@@ -123,4 +168,31 @@ TEST_F(HttpTest, LeavingTheWorldCancelsRunningWork) {
         tw.frames(2);
     }
     EXPECT_TRUE(sawCancel);  // the world's end did not wait the 20 s time-out out
+}
+
+// Work with a purpose runs once at a time: asking again while it runs gets the running work's
+// operation and starts nothing; once it has completed, the next asking starts anew.
+TEST(BackgroundTasksTest, WorkWithAPurposeRunsOnceAtATime) {
+    TestWorld tw;
+    auto& tasks = eng::BackgroundTasks::of(tw.world());
+    std::atomic<int> started{0};
+    std::atomic<bool> release{false};
+    auto work = [&](const std::atomic<bool>& cancel) {
+        ++started;
+        while (!release && !cancel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    eng::Operation first = tasks.run("download", work);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(tasks.run("download", work), first);
+    eng::Operation other = tasks.run("check", work);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(tasks.running("download"), 1u);
+    EXPECT_EQ(tasks.running(), 2u);
+    release = true;
+    for (int i = 0; i < 10000 && !(first->done && other->done); ++i) {
+        tw.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(first->done);
+    EXPECT_EQ(started, 2);
+    EXPECT_NE(tasks.run("download", work), first);
 }

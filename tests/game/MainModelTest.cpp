@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <chrono>
 #include <thread>
 
@@ -11,8 +12,11 @@
 #include "engine/focus/Focus.h"
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
+#include "engine/core/BackgroundTasks.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Http.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UIEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
@@ -48,10 +52,10 @@ struct MainModelTest : ::testing::Test {
         for (int i = 0; i < presses; ++i) game->pressSecretCode(0);
         game->pressSecretCode(1);
     }
-    // Frames until the privacy text or the no-network message shows (the requests run in the
-    // background in real time); a bounded number of them.
-    void untilAPanelShows() {
-        for (int i = 0; i < 20000 && !active("PrivacyPanel") && !active("NoNetworkPanel"); ++i) {
+    // Frames until the privacy policy's fetch has ended (the requests run in the background in
+    // real time); a bounded number of them.
+    void untilTheFetchEnds() {
+        for (int i = 0; i < 20000 && model->isSequenceRunning("getPrivatePolicy"); ++i) {
             tw.frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -216,48 +220,121 @@ TEST_F(MainModelTest, ASecretCodeSettingReplacesTheDefaultAndABadOneIsIgnored) {
     EXPECT_TRUE(eng::Log::contains("parental_secret_code=1-2-3", eng::LogLevel::Warning));
 }
 
-TEST_F(MainModelTest, ThePrivacyTextComesFromTheServerWholeAndScrollsFromItsStart) {
-    LocalHttpsServer server;
-    ASSERT_TRUE(server.running());
-    useServer(server, "/online", "/assets/privacy-policy.txt");
-    model->openPrivatePolicy();
-    EXPECT_FALSE(active("PrivacyPanel"));  // nothing waits: the frame goes on
-    untilAPanelShows();
-    ASSERT_TRUE(active("PrivacyPanel"));
-    EXPECT_FALSE(active("NoNetworkPanel"));
+// Offline and with no address set (the default), the policy that ships with the game shows at
+// once in the language spoken, whole and scrolled to its start, and nothing is asked of the
+// network.
+TEST_F(MainModelTest, TheShippedPolicyShowsAtOnceInEachLanguage) {
     auto* text = ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::UIText>();
-    EXPECT_EQ(text->text.rfind("Toy shop privacy policy.", 0), 0u) << text->text;
-    EXPECT_NE(text->text.find("Line "), std::string::npos);
-    // The label is as high as its lines, more than the window shows, and its top is in view.
-    auto* content = text->getComponent<eng::RectTransform>();
-    auto* view = ui("PrivacyPanel/Card/Scroll")->getComponent<eng::RectTransform>();
-    size_t lines = static_cast<size_t>(std::count(text->text.begin(), text->text.end(), '\n')) + 1;
-    EXPECT_NEAR(content->size().y, text->lineHeight() * (static_cast<float>(lines) + 0.5f), 0.01f);
-    EXPECT_GT(content->size().y, view->size().y);
-    auto* scroll = ui("PrivacyPanel/Card/Scroll")->getComponent<eng::UIScrollView>();
-    EXPECT_EQ(scroll->overshoot(), (eng::Vec2{0, 0}));
-    EXPECT_NEAR(content->screenRect().y + content->screenRect().h, view->screenRect().y + view->screenRect().h, 0.01f);
-}
-
-TEST_F(MainModelTest, NoNetworkShowsOnlyItsMessageAndAFailedDownloadShowsError) {
-    LocalHttpsServer server;
-    ASSERT_TRUE(server.running());
-    useServer(server, "/nomarker", "/assets/privacy-policy.txt");
-    model->openPrivatePolicy();
-    untilAPanelShows();
-    EXPECT_TRUE(active("NoNetworkPanel"));
-    EXPECT_FALSE(active("PrivacyPanel"));
-    ui("NoNetworkPanel")->setActive(false);
-
-    for (const char* policy : {"/missing", "/broken", "/hang"}) {
-        useServer(server, "/online", policy);
+    auto* status = ui("PrivacyPanel/Card/Status")->getComponent<eng::UIText>();
+    const struct {
+        int lang;
+        const char* opening;
+        const char* inside;
+    } cases[] = {{Model::MultilanguageManager::ENG, "Toy Shop privacy policy", "There are no advertisements"},
+                 {Model::MultilanguageManager::SPA, "Juguetería: política de privacidad", "No hay anuncios"},
+                 {Model::MultilanguageManager::POR, "Loja de Brinquedos: política de privacidade", "Não há anúncios"}};
+    for (const auto& c : cases) {
+        Model::MultilanguageManager::instance->changeLanguage(c.lang);
         model->openPrivatePolicy();
-        untilAPanelShows();
-        ASSERT_TRUE(active("PrivacyPanel")) << policy;
-        EXPECT_FALSE(active("NoNetworkPanel"));
-        EXPECT_EQ(ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::UIText>()->text, "Error") << policy;
+        EXPECT_TRUE(active("PrivacyPanel")) << c.lang;
+        EXPECT_EQ(text->text.rfind(c.opening, 0), 0u) << text->text;
+        EXPECT_NE(text->text.find(c.inside), std::string::npos) << c.lang;
+        EXPECT_EQ(status->text, "");
+        EXPECT_EQ(eng::BackgroundTasks::of(tw.world()).running(), 0u) << "no request";
+        tw.frames(2);
+        // Its lines are as wide as the window and no wider; the label is as high as its lines.
+        auto* content = text->getComponent<eng::RectTransform>();
+        auto* view = ui("PrivacyPanel/Card/Scroll")->getComponent<eng::RectTransform>();
+        float widest = 0;
+        std::istringstream lines(text->text);
+        size_t count = 0;
+        for (std::string line; std::getline(lines, line); ++count) widest = std::max(widest, text->lineWidth(line));
+        EXPECT_LE(widest, view->size().x) << c.lang;
+        EXPECT_GT(widest, view->size().x * 0.85f) << "the text fills the card's width";
+        EXPECT_NEAR(content->size().y, text->lineHeight() * (static_cast<float>(count) + 0.5f), 0.01f);
+        EXPECT_NEAR(content->screenRect().y + content->screenRect().h, view->screenRect().y + view->screenRect().h,
+                    0.01f);
         ui("PrivacyPanel")->setActive(false);
     }
+}
+
+// The mouse wheel scrolls the text, down and back up, never past its ends.
+TEST_F(MainModelTest, TheMouseWheelScrollsThePolicy) {
+    model->openPrivatePolicy();
+    tw.frames(2);
+    auto* content = ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::RectTransform>();
+    ASSERT_NE(content, nullptr);
+    auto* view = ui("PrivacyPanel/Card/Scroll")->getComponent<eng::RectTransform>();
+    eng::Vec2 middle = view->screenPosition();
+    float start = content->anchoredPosition.y;
+    auto wheel = [&](float notches) {
+        tw.platform.pushWheel({middle.x, 1080 - middle.y, notches});
+        tw.frames(2);
+    };
+    wheel(-1);
+    EXPECT_NEAR(content->anchoredPosition.y, start + eng::UIEvents::WHEEL_STEP, 0.01f) << "turned towards the user: down";
+    wheel(1);
+    EXPECT_NEAR(content->anchoredPosition.y, start, 0.01f);
+    wheel(3);
+    EXPECT_NEAR(content->anchoredPosition.y, start, 0.01f) << "not past the start";
+    for (int i = 0; i < 60; ++i) wheel(-1);
+    auto* scroll = ui("PrivacyPanel/Card/Scroll")->getComponent<eng::UIScrollView>();
+    EXPECT_EQ(scroll->overshoot(), (eng::Vec2{0, 0})) << "not past the end";
+    EXPECT_GT(content->anchoredPosition.y, start + 2 * eng::UIEvents::WHEEL_STEP);
+}
+
+// With an address set, a newer policy replaces the shipped one only when it arrived whole; while
+// it comes, and when it does not, the shipped text stands with one quiet line saying so, and one
+// log line says why. Forty taps while one request waits make no second request.
+TEST_F(MainModelTest, ADownloadedPolicyReplacesTheShippedOneOnlyWhenWhole) {
+    LocalHttpsServer server;
+    ASSERT_TRUE(server.running());
+    auto* text = ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::UIText>();
+    auto* status = ui("PrivacyPanel/Card/Status")->getComponent<eng::UIText>();
+    const std::string shipped = MainModel::shippedPolicy().substr(0, 20);
+    const struct {
+        const char* test;
+        const char* policy;
+        bool replaced;
+        const char* line;
+    } cases[] = {
+        {"/online", "/assets/privacy-policy.txt", true, "This is the newest version, fetched just now."},
+        {"/online", "/slow-policy", true, "This is the newest version, fetched just now."},
+        {"/online", "/cut-off", false, "No newer version could be fetched: this is the copy that came with the game."},
+        {"/online", "/missing", false, "No newer version could be fetched: this is the copy that came with the game."},
+        {"/online", "/hang", false, "No newer version could be fetched: this is the copy that came with the game."},
+        {"/nomarker", "/assets/privacy-policy.txt", false,
+         "No internet connection: this is the copy that came with the game."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.policy);
+        useServer(server, c.test, c.policy);
+        eng::Log::clear();
+        model->openPrivatePolicy();
+        ASSERT_TRUE(active("PrivacyPanel"));
+        EXPECT_EQ(text->text.rfind(shipped, 0), 0u) << "the shipped text at once";
+        EXPECT_EQ(status->text, "Checking for a newer version...");
+        if (std::string(c.policy) == "/slow-policy") {
+            for (int tap = 0; tap < 40; ++tap) {
+                model->openPrivatePolicy();
+                tw.frames(1);
+                EXPECT_LE(eng::BackgroundTasks::of(tw.world()).running(), 1u);
+            }
+        }
+        untilTheFetchEnds();
+        EXPECT_EQ(text->text.rfind("Toy shop privacy policy.", 0) == 0u, c.replaced) << text->text.substr(0, 40);
+        if (!c.replaced) {
+            EXPECT_EQ(text->text.rfind(shipped, 0), 0u);
+        }
+        EXPECT_EQ(status->text, c.line);
+        int lines = 0;
+        for (auto& e : eng::Log::entries())
+            lines += e.message.find("privacy policy: showing the copy that came with the game: ") == 0;
+        EXPECT_EQ(lines, c.replaced ? 0 : 1);
+        ui("PrivacyPanel")->setActive(false);
+    }
+    eng::HttpRequest count = Helpers::Tools::NetworkSettings::from(tw.platform.config()).request(server.url("/requests?/slow-policy"));
+    EXPECT_EQ(eng::curlHttpClient().get(count).body, "1\n") << "forty taps, one request";
 }
 
 // A wrong digit shakes the words with a soft sound and then clears them; the third wrong answer

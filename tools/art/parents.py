@@ -10,7 +10,6 @@ CARDS = {
     'gate': (1240, 820, CARD_DARK),
     'parents': (1560, 920, CARD_LIGHT),
     'text': (1560, 920, CARD_LIGHT),
-    'message': (1000, 520, CARD_LIGHT),
     'diagnostics': (1560, 920, CARD_DARK),
 }
 BUTTON = (720, 120)

@@ -1,5 +1,5 @@
 """The grown-ups' corner of the main screen: the two hidden keys, the parental gate, the parents'
-panel behind it, the privacy text, the no-network message and the diagnostics screen.
+panel behind it, the privacy text and the diagnostics screen.
 
 Reference pixels of the 1920 x 1080 canvas. Every panel is a centred card no larger than
 1560 x 920, so it stays whole from 4:3 to 21:9; the panels' full-screen dimmer catches every
@@ -202,32 +202,28 @@ def parents_panel():
 
 
 def privacy_panel():
-    """The privacy text scrolls under the finger inside a masked window of the card."""
+    """The privacy text scrolls under the finger (or the mouse wheel) inside a masked window of
+    the card, its lines as wide as the window; a quiet line under it says whether a newer version
+    is being fetched, was fetched, or why the copy that came with the game stands."""
     size = (1560, 920)
-    view = (1400, 700)
+    view = (1400, 660)
     body = obj("Text", [rect([0.5, 1], [0.5, 1], [0.5, 1], list(view), [0, 0])] +
                text("", 30, DARK_TEXT, bold=False, h="left", v="top") +
-               [{"type": "TextPager", "charsPerLine": 82, "linesPerPage": 0, "fitHeight": True}])
-    scroll = obj("Scroll", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], list(view), [0, -50]),
+               [{"type": "TextPager", "linesPerPage": 0, "fitHeight": True, "fitWidth": True}])
+    scroll = obj("Scroll", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], list(view), [0, -30]),
                             image(color="#00000000"), {"type": "UIRectMask"},
                             {"type": "UIScrollView", "content": "UI/PrivacyPanel/Card/Scroll/Text", "horizontal": False,
                              "indicator": "UI/PrivacyPanel/Card/Track/Bar"}],
                  [body])
     # A quiet bar at the window's right edge shows how much is left to read.
     bar = obj("Bar", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image(color="#3B2F4A80", raycast=False)])
-    track = obj("Track", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [12, view[1]], [view[0] / 2 + 30, -50]),
+    track = obj("Track", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [12, view[1]], [view[0] / 2 + 30, -30]),
                           image(color="#3B2F4A1F", raycast=False)], [bar])
+    status = label("Status", (1400, 50), (0, -395), text("", 28, "#6B5F7A", bold=False))
     children = [label("Title", (1000, 90), (0, 380), text("Privacy policy", 56, DARK_TEXT, name_id="privacy_policy")),
-                scroll, track,
+                scroll, track, status,
                 close_button([action("UI/PrivacyPanel", "UIModal", "hide")], size)]
     return modal("PrivacyPanel", "ui/card_text", size, [], children)
-
-
-def no_network_panel():
-    size = (1000, 520)
-    children = [label("Message", (860, 260), (0, 10), text("No internet connection.", 46, DARK_TEXT, name_id="no_network")),
-                close_button([action("UI/NoNetworkPanel", "UIModal", "hide")], size)]
-    return modal("NoNetworkPanel", "ui/card_message", size, [], children)
 
 
 def diagnostics_panel():
@@ -241,12 +237,12 @@ def diagnostics_panel():
 
 def ui_children():
     """In drawing order: what opens later lies above."""
-    return [hidden_keys(), parents_panel(), privacy_panel(), no_network_panel(), gate(), diagnostics_panel()]
+    return [hidden_keys(), parents_panel(), privacy_panel(), gate(), diagnostics_panel()]
 
 
 def main_model():
     return obj("MainModel", [{"type": "MainModel", "parentalControl": "UI/GatePanel",
                               "privatePolicy": "UI/PrivacyPanel/Card/Scroll/Text",
-                              "privatePolicyModal": "UI/PrivacyPanel", "noNetworkModal": "UI/NoNetworkPanel",
+                              "privatePolicyModal": "UI/PrivacyPanel", "privacyStatus": "UI/PrivacyPanel/Card/Status",
                               "privatePolicyButton": "UI/ParentsPanel/Card/Privacy",
                               "parentsPanel": "UI/ParentsPanel", "diagnostics": "UI/DiagnosticsPanel"}])
