@@ -384,11 +384,8 @@ TEST_F(MainModelTest, AWrongDigitShakesTheWordsAndTheThirdSaysWhyTheGateCloses) 
 }
 
 TEST_F(MainModelTest, DownAndUpSwipeThePrivacyTextThroughTheFocusRing) {
-    LocalHttpsServer server;
-    ASSERT_TRUE(server.running());
-    useServer(server, "/online", "/assets/privacy-policy.txt");
-    model->openPrivatePolicy();
-    untilAPanelShows();
+    model->openPrivatePolicy();  // the shipped text, at once
+    tw.frames(2);
     ASSERT_TRUE(active("PrivacyPanel"));
     auto* content = ui("PrivacyPanel/Card/Scroll/Text")->getComponent<eng::RectTransform>();
     auto press = [&](eng::ControlPress::Control c) {
