@@ -312,6 +312,7 @@ void Focus::onInput(float dt) {
         }
     }
     emit(ev);
+    if (Platform* p = world_.platform()) p->setEscapeTaken(holding_);
 }
 
 void Focus::refresh() {
@@ -540,7 +541,7 @@ constexpr Color RING_GONE{1.0f, 1.0f, 1.0f, 1.0f};
 // A band around a rounded rectangle: four straight bars and four quarter circles of short bars,
 // the part of it up to `gone` (clockwise from the top-left corner's end) in the other colour.
 void roundedBand(UiPainter& p, Rect r, float radius, float width, Color color, float gone, Color goneColor) {
-    constexpr int CORNER_STEPS = 6;
+    constexpr int CORNER_STEPS = 12;
     const float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
     const float straightW = std::max(0.0f, r.w - 2 * radius), straightH = std::max(0.0f, r.h - 2 * radius);
     const float arc = radius * PI / 2;
@@ -595,6 +596,12 @@ void Focus::draw(UiPainter& painter) const {
     const float width = std::max(6.0f, std::round(static_cast<float>(std::min(pf->screenWidth(), pf->screenHeight())) / 90.0f));
     const float margin = width * 1.5f;
     Rect r{t->screen.x - margin, t->screen.y - margin, t->screen.w + 2 * margin, t->screen.h + 2 * margin};
+    // Whole on the screen, also around what lies at its edge.
+    const float inset = width;
+    const float x0 = std::max(r.x, inset), y0 = std::max(r.y, inset);
+    const float x1 = std::min(r.x + r.w, static_cast<float>(pf->screenWidth()) - inset);
+    const float y1 = std::min(r.y + r.h, static_cast<float>(pf->screenHeight()) - inset);
+    if (x1 - x0 > 2 * width && y1 - y0 > 2 * width) r = {x0, y0, x1 - x0, y1 - y0};
     const float radius = std::min({width * 2.5f, r.w / 2, r.h / 2});
     const float gone = switchSeconds_ > 0 ? stepGone() : 0.0f;
     roundedBand(painter, r, radius, width * 2, RING_DARK, 0, RING_DARK);

@@ -80,6 +80,9 @@ public:
 
     // The game controllers, where the platform reads any (scenarios plug in a virtual one).
     virtual Controllers* controllers() { return nullptr; }
+    // While the focus ring holds something, Escape puts it back and leaves no full screen.
+    void setEscapeTaken(bool on) { escapeTaken_ = on; }
+    bool escapeTaken() const { return escapeTaken_; }
 
     // Vibration: a rumbling game controller on the desktop, nothing (a log line) without one.
     virtual void vibrate(int64_t milliseconds);
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<AnalyticsSink> analytics_;
     std::unique_ptr<Config> config_;
     bool quitRequested_ = false;
+    bool escapeTaken_ = false;
 
 protected:
     bool kiosk_ = false;

@@ -413,7 +413,7 @@ void SdlPlatform::translate(const SDL_Event& e, PlatformEvents& out) {
             // The desktop's conventions: Escape leaves full screen, F11 goes in and out; a kiosk
             // stays where it is.
             if (kiosk_) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE && opt_.fullscreen) setFullscreen(false);
+            if (e.key.keysym.sym == SDLK_ESCAPE && opt_.fullscreen && !escapeTaken()) setFullscreen(false);
             else if (e.key.keysym.sym == SDLK_F11) setFullscreen(!opt_.fullscreen);
             break;
         default: controllers_.handle(e, out); break;
