@@ -213,6 +213,31 @@ TEST_F(RenderWindowTest, AKioskIgnoresF11EscapeAndTheCloseRequest) {
     EXPECT_TRUE(p->fullscreen());
 }
 
+// A turn of the mouse wheel comes with where the mouse is, in pixels, and its notches signed so
+// that turning it away from the user is positive, also on a flipped wheel.
+TEST_F(RenderWindowTest, TheMouseWheelGivesItsNotchesAndWhereItIs) {
+    auto wheel = [](float y, Uint32 direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = y;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 120;
+        e.wheel.mouseY = 80;
+        return e;
+    };
+    push(wheel(-1, SDL_MOUSEWHEEL_NORMAL));
+    push(wheel(2, SDL_MOUSEWHEEL_FLIPPED));
+    PlatformEvents ev;
+    p->pollEvents(ev);
+    ASSERT_EQ(ev.wheel.size(), 2u);
+    EXPECT_FLOAT_EQ(ev.wheel[0].notches, -1);
+    EXPECT_FLOAT_EQ(ev.wheel[1].notches, -2);
+    EXPECT_FLOAT_EQ(ev.wheel[0].x, 120);
+    EXPECT_FLOAT_EQ(ev.wheel[0].y, 80);
+    EXPECT_TRUE(ev.pointer.empty());
+}
+
 // Minimised or hidden, the window is away until it is restored or shown again.
 TEST_F(RenderWindowTest, MinimisedOrHiddenTheWindowIsAwayUntilItComesBack) {
     auto window = [&](Uint8 event) { deliver(windowEvent(event)); };
