@@ -30,8 +30,10 @@ ITEM_PICTURE_SCALE = 0.6  # the code shows the items at 1.5: 220 px * 0.6 * 1.5 
 # clear of the title. Its keys are 1.1 units with 0.16 between them, centred on the keypad recess
 # (500 x 500 px at (40, 180) from the picture's top-left corner).
 REGISTER_SCALE = 0.9
-# Its top stays 4 units up, so a 20:9 phone, which sees 8 units of height, shows the display.
-REGISTER = [8.85 - 3.8 * REGISTER_SCALE, 4.0 - 3.6 * REGISTER_SCALE, 0]
+# Its top stays 4 units up, so a 20:9 phone, which sees 8 units of height, shows the display; its
+# right side stands 0.45 in from the design area's edge, so it does not touch the screen's.
+REGISTER_RIGHT = 8.45
+REGISTER = [REGISTER_RIGHT - 3.8 * REGISTER_SCALE, 4.0 - 3.6 * REGISTER_SCALE, 0]
 KEY_SIZE = 1.1
 KEY_GAP = 0.16
 KEY_SCALE = KEY_SIZE / 1.2 / REGISTER_SCALE  # the key pictures are 120 px
@@ -59,7 +61,10 @@ TRAY_Y = 0.34  # the tray's middle, 26 px above the drawer picture's
 DRAWER_MONEY = [("bill_50", -2.96), ("coin_10", 3.69)]
 PAID_BILL = [0, TRAY_Y, 0]
 PAID_COIN = [2.2, TRAY_Y, 0]
-CARD = [7.95, -3.6, 0]  # on the counter's front; a swipe takes it up into the register's card slot
+# Low on the counter's front at the right, clear of the last drawer's knob and of the open cash
+# drawer; a swipe takes it up into the register's card slot.
+CARD = [7.95, -4.15, 0]
+CARD_TILT = -6
 
 SCANNER = [0.55, COUNTER_TOP + 1.7, 0]
 SCANNER_SCALE = 0.7
@@ -74,8 +79,9 @@ BAG_PICTURE_SCALE = 0.5
 
 # The wallet stops at world x -8.54; its picture (900 x 330 px) lies to the right of its origin so it
 # fills the left of the payment view. Slots at x 100, 240, ... 800 px, y 165 px of the picture.
+# At 0.75 it ends half a unit short of the scanner, which stays in sight while the child pays.
 WALLET = [-8.0, -0.62, 0]
-WALLET_SCALE = 0.85
+WALLET_SCALE = 0.75
 WALLET_PICTURE_X = 5.72
 SLOT_X = [WALLET_PICTURE_X + (x - 450) / 100.0 for x in (100, 240, 380, 520, 660, 800)]
 # The code makes each bill at 1.5 in its slot's units: bills 0.55, coins 0.75 of that.
@@ -174,7 +180,7 @@ def card():
         {"type": "BoxCollider2D", "size": [3.4, 2.4]},  # a little larger than the card, for small fingers
         {"type": "ButtonWorld", "buttonType": "None", "time": 0,
          "onTouched": [action(CHECKOUT, "GameControllerMarket", "passCreditCard")]},
-    ], scale=0.5)], position=CARD, rotation=[0, 0, 8])
+    ], scale=0.5)], position=CARD, rotation=[0, 0, CARD_TILT])
 
 
 def scanner():
