@@ -49,4 +49,12 @@ function(toyshop_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${stamp})
   configure_file(${CMAKE_SOURCE_DIR}/packaging/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
   configure_file(${CMAKE_SOURCE_DIR}/resources/Model/sprites/icon/toyshop.svg ${CMAKE_BINARY_DIR}/toyshop.svg COPYONLY)
+  # The web app: its manifest, icons and upright-screen picture, and the service worker written
+  # at every build from what the folder then holds (packaging/web/worker.cmake), so that a
+  # changed page alone is a new worker too.
+  foreach(f manifest.json icon-192.png icon-512.png turn-sideways.svg)
+    configure_file(${CMAKE_SOURCE_DIR}/packaging/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
+  endforeach()
+  add_custom_target(${target}_worker ALL DEPENDS ${target}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/packaging/web/worker.cmake VERBATIM)
 endfunction()

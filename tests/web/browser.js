@@ -476,4 +476,6 @@ async function main() {
   }
 }
 
-main();
+// tests/web/offline.js drives the same browser.
+module.exports = { Browser, Page, sleep, check, MAIN_ARGS, TIMEOUT_MS };
+if (require.main === module) main();
