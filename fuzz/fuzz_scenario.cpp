@@ -2,8 +2,9 @@
 // small world of a camera, a touchable box with a word and a sound, and a hidden object. Waits and
 // frame counts are shortened so that one input stays quick (their limits have tests of their own),
 // the lines after three seconds of game time are left out (a long script of taps would otherwise
-// run thousands of frames for each input), a dump is written once (it writes every object), and
-// screenshot lines are left out: they write files wherever the script says.
+// run thousands of frames for each input), a dump is written once (it writes every object),
+// screenshot lines are left out (they write files wherever the script says) and so are pad lines
+// (they plug a controller into the process's SDL); a wait for the focus ring lasts a second at most.
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -35,7 +36,12 @@ std::string shortened(const std::string& line) {
     std::string cmd;
     double n = 0;
     in >> cmd;
-    if (cmd == "screenshot") return "";
+    if (cmd == "screenshot" || cmd == "pad") return "";
+    if (cmd == "wait-ring") {
+        std::string name;
+        in >> name;
+        return "wait-ring " + name + " 1";
+    }
     if ((cmd == "wait" || cmd == "frames") && (in >> n)) {
         if (cmd == "wait" && n > 1) return "wait 1";
         if (cmd == "frames" && n > 60) return "frames 60";
@@ -53,6 +59,8 @@ int framesOf(const std::string& line) {
     if (cmd == "frames") return (in >> n) && n > 0 ? static_cast<int>(n) : 0;
     if (cmd == "drag") return 14;
     if (cmd == "click" || cmd == "tap" || cmd == "tap-number-word") return 2;
+    if (cmd == "wait-ring") return 61;
+    if (cmd == "key" || cmd == "press-on" || cmd == "press-number-word") return 2;
     if (cmd == "down" || cmd == "move" || cmd == "up") return 1;
     return 0;
 }

@@ -319,44 +319,52 @@ void Focus::refresh() {
     // What the ring held went away (the minigame was left): the finger is taken back.
     GameObject* h = held_.get();
     if (holding_ && (!h || !h->activeInHierarchy() || h->destroyPending())) putBack();
-    Declared held = holding_ ? declared(held_.get()) : Declared{};
-    if (!holding_) {
-        targets_ = collect();
-    } else if (held.dropPlaces.empty() && held.dropPlacesUnder.empty()) {
-        // Nowhere declared to go: anywhere the ring can be.
-        targets_ = collect();
-        std::erase_if(targets_, [&](const Target& t) { return t.object.get() == held_.get(); });
-    } else {
-        targets_ = dropTargets();
-        if (targets_.empty()) {
-            // None of its places there (the next article still riding in, or none left): the
-            // ring shows where it came from, so one press can always let it go.
-            Target home;
-            home.object = held_;
-            home.screen = pickedRect_;
-            home.press = pickedAt_;
-            targets_.push_back(std::move(home));
-        }
-    }
+    targets_ = walkable();
     if (targets_.empty()) {
         focused_.reset();
         return;
     }
-    // The first group holds none of what it held at the last look (the next minigame came): the
-    // ring starts from its first.
-    bool screenChanged = false;
-    if (!holding_) {
-        std::vector<Ref<GameObject>> first;
-        for (const Target& t : targets_)
-            if (t.order == targets_.front().order) first.push_back(t.object);
-        screenChanged = std::none_of(first.begin(), first.end(), [&](const Ref<GameObject>& o) {
-            return std::any_of(firstGroup_.begin(), firstGroup_.end(),
-                               [&](const Ref<GameObject>& w) { return w.get() == o.get(); });
-        });
-        firstGroup_ = std::move(first);
-    }
     // Until someone moves it, the ring stays on the first of the new screen as it fills.
-    if (screenChanged) onFirst_ = true;
+    if (!holding_ && firstGroupChanged()) onFirst_ = true;
+    placeRing();
+}
+
+std::vector<Focus::Target> Focus::walkable() const {
+    if (!holding_) return collect();
+    Declared held = declared(held_.get());
+    if (held.dropPlaces.empty() && held.dropPlacesUnder.empty()) {
+        // Nowhere declared to go: anywhere the ring can be.
+        std::vector<Target> all = collect();
+        std::erase_if(all, [&](const Target& t) { return t.object.get() == held_.get(); });
+        return all;
+    }
+    std::vector<Target> places = dropTargets();
+    if (places.empty()) {
+        // None of its places there (the next article still riding in, or none left): the ring
+        // shows where it came from, so one press can always let it go.
+        Target home;
+        home.object = held_;
+        home.screen = pickedRect_;
+        home.press = pickedAt_;
+        places.push_back(std::move(home));
+    }
+    return places;
+}
+
+// Whether the first group holds none of what it held at the last look (the next minigame came).
+bool Focus::firstGroupChanged() {
+    std::vector<Ref<GameObject>> first;
+    for (const Target& t : targets_)
+        if (t.order == targets_.front().order) first.push_back(t.object);
+    const bool changed = std::none_of(first.begin(), first.end(), [&](const Ref<GameObject>& o) {
+        return std::any_of(firstGroup_.begin(), firstGroup_.end(),
+                           [&](const Ref<GameObject>& w) { return w.get() == o.get(); });
+    });
+    firstGroup_ = std::move(first);
+    return changed;
+}
+
+void Focus::placeRing() {
     if (onFirst_ && !holding_ && !busy()) {
         refocusNear_.reset();
         focusOn(0);
@@ -373,7 +381,7 @@ void Focus::refresh() {
     }
     for (size_t i = 0; i < targets_.size(); ++i)
         if (targets_[i].object.get() == focused_.get()) {
-            // A place that moves (an article riding in) is followed by the finger.
+            // A place that moves is followed by the finger.
             const bool moved = distance(targets_[i].press, ringAt_) > 1.0f;
             ringAt_ = targets_[i].press;
             if (holding_ && moved) glideTo(ringAt_);

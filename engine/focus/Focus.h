@@ -89,6 +89,9 @@ private:
     void readSetting();
     std::vector<ControlPress::Control> takePresses(PlatformEvents& ev, bool& touched);
     void refresh();
+    std::vector<Target> walkable() const;
+    bool firstGroupChanged();
+    void placeRing();
     void press(ControlPress::Control c);
     void step(int by);
     void stepRow(int by);
