@@ -243,6 +243,13 @@ void CameraRenderContext::drawText(const std::shared_ptr<Font>& font, const std:
 
 namespace eng {
 
+namespace {
+bool sdlSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
 // Mirrors drawTexture: the same choice of copy, the same rounding.
 CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Vec2 pivot, float w, float h,
                                                                      float degrees, SDL_RendererFlip flip, int tw,
@@ -280,9 +287,10 @@ CameraRenderContext::Footprint CameraRenderContext::textureFootprint(Vec2 at, Ve
             f.pixelForPixel = true;
             return f;
         }
-        // SDL's scaled copy samples from where a clip cuts it; our own software painting samples
-        // every pixel from the same map, cut or not.
-        f.whole = !SoftCanvas::paints(renderer_);
+        // SDL's software renderer samples a scaled copy from where a clip cuts it; a GPU clips
+        // each pixel of the same draw, and our own software painting samples every pixel from the
+        // same map, cut or not.
+        f.whole = sdlSoftware(renderer_) && !SoftCanvas::paints(renderer_);
     } else if (degrees == 0 && atDrawnSize(tw, th, w, h) && SoftCanvas::paints(renderer_)) {
         // Mirrored at its own size, the software painting copies it pixel for pixel (paintSoft).
         SDL_Rect dst = pixelForPixel(at, pivot, tw, th);
