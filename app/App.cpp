@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <thread>
@@ -70,9 +71,14 @@ int runFor(eng::Engine& engine, float seconds) {
     return 0;
 }
 
-}  // namespace
+// Every scene the list names, for a message.
+std::string listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none (the scene list is empty)" : out;
+}
 
-int runApp(int argc, char** argv) {
+int runGame(int argc, char** argv) {
     Options o;
     if (auto err = parseOptions(argc, argv, o)) {
         std::fprintf(stderr, "toyshop: %s\n%s", err->c_str(), usage());
@@ -108,6 +114,8 @@ int runApp(int argc, char** argv) {
     if (!o.headless)
         startPictures.start(!o.scene.empty() ? o.scene : o.monkey ? "Main" : "",
                             static_cast<float>(std::min(o.width, o.height)));
+    // Asked to end (SIGTERM, a closed terminal), the game quits as its quit button does.
+    eng::Platform::quitOnSignals();
     std::unique_ptr<eng::Platform> platform = makePlatform(o);
     if (!platform) return 1;
     if (o.kiosk) platform->setKiosk(true);
@@ -128,6 +136,11 @@ int runApp(int argc, char** argv) {
 
     auto& scenes = eng::SceneManager::of(engine.world());
     scenes.loadSceneList();
+    if (!o.scene.empty() && scenes.sceneIndex(o.scene) < 0 && !eng::Assets::instance().exists("scenes/" + o.scene, {".json"})) {
+        std::fprintf(stderr, "toyshop: --scene %s: no such scene; the scenes are %s\n", o.scene.c_str(),
+                     listed(scenes.sceneNames()).c_str());
+        return 2;
+    }
     // In play the next scene loads on worker threads while the frames go on; a scripted run
     // waits for it at the end of the frame, so it switches at the same frame every time.
     scenes.setExactLoads(scripted);
@@ -156,6 +169,20 @@ int runApp(int argc, char** argv) {
     if (code == 0 && eng::Log::count(eng::LogLevel::Error) > 0) {
         std::fprintf(stderr, "toyshop: %d error line(s) in the log\n", eng::Log::count(eng::LogLevel::Error));
         code = 1;
+    }
+    if (int sig = eng::Platform::quitSignal()) code = 128 + sig;  // as a shell reports a process a signal ended
+    return code;
+}
+
+}  // namespace
+
+int runApp(int argc, char** argv) {
+    int code = runGame(argc, argv);
+    // Background work the world's end left running may still use what static destructors would
+    // tear down (the HTTP library): the process ends here, its output written, without them.
+    if (eng::BackgroundTasks::abandoned() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
     }
     return code;
 }

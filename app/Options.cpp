@@ -86,6 +86,13 @@ Error takeWindow(Options& o, const std::string& v) {
     return std::nullopt;
 }
 
+// Whether a scene of that name exists is known once the scene list is read (App).
+Error takeScene(Options& o, const std::string& v) {
+    if (v.empty()) return std::string("--scene needs the name of a scene (Intro, Loading, Main, Practice), not an empty one");
+    o.scene = v;
+    return std::nullopt;
+}
+
 Error takeRenderer(Options& o, const std::string& v) {
     if (v != "auto" && v != "software" && v != "gpu") return "--renderer needs auto, software or gpu, not " + v;
     o.renderer = v;
@@ -150,7 +157,7 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"window", "WxH", "Opens a window of that size, from 320x200 to 7680x4320 (the default: 1280x720; headless runs: 1920x1080).", takeWindow},
         {"renderer", "auto|software|gpu", "How the window is drawn: auto (the default) draws in software where the machine has no GPU and on the GPU where it has one; the log says which and why.", takeRenderer},
         {"data-dir", "DIR", "Keeps the settings and the log in DIR instead of the per-user folders.", text(&Options::dataDir)},
-        {"scene", "NAME", "Starts on the named scene of the list (Intro, Loading, Main, Practice) instead of the intro.", text(&Options::scene)},
+        {"scene", "NAME", "Starts on the named scene of the list (Intro, Loading, Main, Practice) instead of the intro.", takeScene},
         {"headless", nullptr, "Runs without a window or sound, on a fixed clock of 1/60 s a frame; exits 1 if an error was logged.", on(&Options::headless)},
         {"seconds", "S", "Runs S seconds of game time, then quits.", takeSeconds},
         {"script", "FILE", "Plays the scenario FILE (one command a line), headless or in the window, then quits; exits 1 when an expectation fails.", text(&Options::script)},

@@ -2,10 +2,27 @@
 
 namespace eng {
 
+namespace {
+std::atomic<int> abandonedCount{0};
+}  // namespace
+
+int BackgroundTasks::abandoned() { return abandonedCount.load(); }
+
 BackgroundTasks::~BackgroundTasks() {
     cancel_->store(true);
-    for (Task& t : tasks_)
-        if (t.thread.joinable()) t.thread.join();
+    auto until = std::chrono::steady_clock::now() + END_WAIT;
+    for (Task& t : tasks_) {
+        if (!t.thread.joinable()) continue;
+        while (!t.finished->load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (t.finished->load()) {
+            t.thread.join();
+        } else {
+            // Its work keeps only shared state: it may end whenever it can.
+            t.thread.detach();
+            ++abandonedCount;
+        }
+    }
 }
 
 Operation BackgroundTasks::run(Work work) {

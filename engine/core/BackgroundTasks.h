@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,18 +24,27 @@ inline constexpr bool WORKER_THREADS =
 // operation completes on the main thread, in the input phase of the first frame after it
 // finished, so a timed sequence waiting on it resumes there. The work must not touch the
 // world or the log; it gets a flag that is set when the world goes away, and should give up
-// soon after. The world waits for running work when it ends. A browser page without threads
-// runs the work at once, and its operation still completes in the next frame.
+// soon after. A browser page without threads runs the work at once, and its operation still
+// completes in the next frame.
+//
+// The world's end never waits long on work: it sets the flag and waits at most END_WAIT for
+// the work to give up; work still running then (a read that blocks, a request that does not
+// look at the flag) is left to end on its own thread, and abandoned() counts it. The process
+// must then end without running its static destructors, which such work may still be using
+// (the app does, with _Exit).
 class BackgroundTasks : public WorldService {
 public:
     using Work = std::function<void(const std::atomic<bool>& cancel)>;
+    static constexpr std::chrono::milliseconds END_WAIT{600};
 
     explicit BackgroundTasks(World& w) : world_(w) {}
     ~BackgroundTasks() override;
     static BackgroundTasks& of(World& w) { return w.service<BackgroundTasks>(); }
 
     // Starts the work; its results go wherever the work writes them (read them once the
-    // operation is done). A work that throws completes its operation as failed.
+    // operation is done). A work that throws completes its operation as failed. What the work
+    // captures must stay valid while it runs even past the world's end: shared results, not
+    // references into the caller.
     Operation run(Work work);
     // The same for work with a purpose ("privacy policy"): while one of that purpose runs, no
     // second starts and its operation is what the caller gets, so repeated asking makes one
@@ -48,6 +58,9 @@ public:
     // for the work when it has not finished, so it completes at the same frame every run. 0 (the
     // default): in the first frame after it finished.
     void setCompletionFrames(int frames) { completionFrames_ = frames; }
+
+    // Work left running by a world's end in this process.
+    static int abandoned();
 
     void onInput(float dt) override;
 

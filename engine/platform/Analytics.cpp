@@ -1,8 +1,13 @@
 #include "engine/platform/Analytics.h"
 
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -30,10 +35,25 @@ std::string quoted(const std::string& s) {
 void LocalAnalytics::customEvent(const std::string& name, const std::string& parameter, const std::string& value) {
     events_.push_back({name, parameter, value});
     if (path_.empty()) return;
-    std::ofstream out(path_, std::ios::app | std::ios::binary);
-    out << "{\"event\":" << quoted(name) << ",\"parameter\":" << quoted(parameter) << ",\"value\":" << quoted(value)
-        << "}\n";
-    if (!out) Log::warning("analytics: cannot append to " + path_);
+    std::string line = "{\"event\":" + quoted(name) + ",\"parameter\":" + quoted(parameter) + ",\"value\":" +
+                       quoted(value) + "}\n";
+    // A pipe planted there is refused at once rather than waited on; one line says so.
+    std::string error;
+    int fd = openRegularFile(path_, O_WRONLY | O_APPEND | O_CREAT, error);
+    bool written = fd >= 0;
+    for (size_t off = 0; written && off < line.size();) {
+        ssize_t n = ::write(fd, line.data() + off, line.size() - off);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = std::strerror(errno);
+            written = false;
+        } else {
+            off += static_cast<size_t>(n);
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    if (!written && !warned_) Log::warning("analytics: cannot append to " + path_ + ": " + error);
+    warned_ = warned_ || !written;
 }
 
 }  // namespace eng

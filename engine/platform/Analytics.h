@@ -13,7 +13,8 @@ public:
 };
 
 // Appends one JSON line per event to a file ({"event":..., "parameter":..., "value":...});
-// with no file, only remembers them. Never touches the network.
+// with no file, only remembers them. Never touches the network. A file that cannot be added to
+// (a named pipe planted there, a full disk) is said once and the game goes on.
 class LocalAnalytics : public AnalyticsSink {
 public:
     struct Event {
@@ -27,6 +28,7 @@ public:
 private:
     std::string path_;
     std::vector<Event> events_;
+    bool warned_ = false;
 };
 
 }  // namespace eng

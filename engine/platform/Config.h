@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -9,15 +11,25 @@ namespace eng {
 // every key has its default in the code that reads it, so the file is optional.
 class Config {
 public:
+    // As the settings file: a bigger file is not one.
+    static constexpr size_t MAX_FILE_BYTES = 1u << 20;
+    // How much of a value a log line shows.
+    static constexpr size_t LOGGED_VALUE_CHARS = 80;
+
     Config() = default;
-    // A missing file is fine; a bad line is logged with its place and skipped.
+    // A missing file is fine; one that cannot be read (too big, not a plain file) is logged
+    // once and the defaults hold; a bad line is logged with its place and skipped.
     void load(const std::string& filePath);
 
     std::string get(const std::string& key, const std::string& fallback) const;
     void set(const std::string& key, const std::string& value) { values_[key] = value; }
     bool has(const std::string& key) const { return values_.count(key) > 0; }
 
-    static bool parse(const std::string& text, std::map<std::string, std::string>& out, const std::string& file);
+    // One pass over the text, keeping only the keys and values.
+    static bool parse(std::string_view text, std::map<std::string, std::string>& out, const std::string& file);
+    // A value as a log line shows it: at most LOGGED_VALUE_CHARS characters of it, and its
+    // length when it is longer.
+    static std::string forLog(const std::string& value);
 
 private:
     std::map<std::string, std::string> values_;

@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/FileText.h"
 #include "engine/platform/Http.h"
 
 namespace eng {
@@ -15,6 +16,9 @@ struct Transfer {
     bool tooLong = false;
     const std::atomic<bool>* cancel;
 };
+
+// Far above a system's whole bundle of certificates (about 200 KB).
+constexpr size_t MAX_CA_FILE_BYTES = 8u << 20;
 
 size_t onData(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
@@ -44,6 +48,19 @@ public:
             out.error = "the HTTP client does not start";
             return out;
         }
+        // The certificates are read here, as every outside file is (a pipe planted there is
+        // refused at once), and handed over in memory: the library's own open would wait on it,
+        // outside every time-out.
+        std::optional<std::string> certificates;
+        if (!r.caFile.empty()) {
+            std::string error;
+            certificates = readFileText(r.caFile, MAX_CA_FILE_BYTES, error);
+            if (!certificates) {
+                curl_easy_cleanup(curl);
+                out.error = "the certificates file " + r.caFile + ": " + error;
+                return out;
+            }
+        }
         Transfer t{&out.body, r.maxBodyBytes, false, r.cancel};
         char message[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(curl, CURLOPT_URL, r.url.c_str());
@@ -54,7 +71,14 @@ public:
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!r.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, r.caFile.c_str());
+        if (certificates) {
+            curl_blob blob{certificates->data(), certificates->size(), CURL_BLOB_NOCOPY};
+            if (curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob) != CURLE_OK) {
+                curl_easy_cleanup(curl);
+                out.error = "the certificates file " + r.caFile + ": this HTTP library cannot take certificates in memory";
+                return out;
+            }
+        }
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, r.connectTimeoutMs);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, r.totalTimeoutMs);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // time-outs without signals, safe in threads

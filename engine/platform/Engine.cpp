@@ -9,7 +9,7 @@ Engine::Engine(Platform& platform) : platform_(platform), world_(&platform) {}
 bool Engine::frame() {
     PlatformEvents& ev = world_.frameEvents();
     platform_.pollEvents(ev);
-    if (ev.quit) quit_ = true;
+    if (ev.quit || platform_.quitRequested()) quit_ = true;
     if (ev.closeRequested && !platform_.kiosk()) quit_ = true;
     const bool away = platform_.suspended();
     if (away != suspended_) {

@@ -1,7 +1,10 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +138,29 @@ bool Platform::desktopApplicationInstalled(const std::string& id) {
         }
     return false;
 }
+
+namespace {
+volatile std::sig_atomic_t quitSignalSeen = 0;
+
+extern "C" void onQuitSignal(int sig) {
+    if (quitSignalSeen != 0) _exit(128 + sig);  // asked twice: no more waiting
+    quitSignalSeen = sig;
+}
+}  // namespace
+
+void Platform::quitOnSignals() {
+#ifndef __EMSCRIPTEN__
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#endif
+}
+
+int Platform::quitSignal() { return quitSignalSeen; }
+
+void Platform::clearQuitSignal() { quitSignalSeen = 0; }
 
 void Platform::runLoop(std::function<bool()> frame) {
     while (frame()) {

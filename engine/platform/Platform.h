@@ -110,7 +110,14 @@ public:
 
     // Asks the main loop to end after this frame (the parents' quit button).
     void requestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    bool quitRequested() const { return quitRequested_ || quitSignal() != 0; }
+
+    // SIGTERM, SIGINT and SIGHUP ask the main loop to end as the quit button does (a second one
+    // ends the process at once); SDL is told to leave them alone. Called once, before the
+    // platform starts. quitSignal() says which came (0: none); clearQuitSignal is for tests.
+    static void quitOnSignals();
+    static int quitSignal();
+    static void clearQuitSignal();
 
     // Calls frame until it returns false. A browser calls it once per display refresh instead and
     // this returns at once, leaving the caller's stack behind: what frame uses must outlive it.

@@ -190,7 +190,7 @@ long millis(const eng::Config& c, const char* key, long fallback) {
     char* end = nullptr;
     long n = v.empty() ? 0 : std::strtol(v.c_str(), &end, 10);
     if (v.empty() || *end || n <= 0 || n > 60000) {
-        if (!v.empty()) eng::Log::warning(std::string("config: ") + key + "=" + v + ": expected 1..60000 ms; using " +
+        if (!v.empty()) eng::Log::warning(std::string("config: ") + key + "=" + eng::Config::forLog(v) + ": expected 1..60000 ms; using " +
                                           std::to_string(fallback));
         return fallback;
     }

@@ -66,7 +66,7 @@ std::vector<int> MainModel::secretCode() const {
     if (eng::Platform* p = world()->platform()) text = p->config().get(SECRET_CODE_SETTING, DEFAULT_SECRET_CODE);
     std::vector<int> code;
     if (!Model::SecretAction::parseCode(text, code)) {
-        eng::Log::warning(std::string("config: ") + SECRET_CODE_SETTING + "=" + text +
+        eng::Log::warning(std::string("config: ") + SECRET_CODE_SETTING + "=" + eng::Config::forLog(text) +
                           ": expected seven values 1..10 joined by '-'; using the default code");
         Model::SecretAction::parseCode(DEFAULT_SECRET_CODE, code);
     }

@@ -36,7 +36,7 @@ TEST(Options, NumbersAndSizesAreTakenOnlyWhenWhollyRight) {
         {"--seed", "99999999999999999999999"}, {"--seed", " 5"}, {"--seed", "+5"}, {"--seed", ""},
         {"--window", "800x600junk"}, {"--window", "16384x16384"}, {"--window", "800x"}, {"--window", "x600"},
         {"--window", "800*600"}, {"--window", "319x200"}, {"--window", "-800x600"}, {"--seconds"},
-        {"--renderer", "fast"}, {"--renderer", "GPU"}, {"--renderer"},
+        {"--renderer", "fast"}, {"--renderer", "GPU"}, {"--renderer"}, {"--scene", ""}, {"--scene="},
         // A switch takes no value, nothing follows "--", and every word is an option.
         {"--headless=yes"}, {"--fullscreen="}, {"--", "extra"}, {"window", "800x600"}, {"-"}, {"--no-such-option"}, {"--=5"}, {"-x"},
     };

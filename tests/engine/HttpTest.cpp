@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <thread>
 
 #include "Helpers/Tools.h"
@@ -131,6 +138,28 @@ TEST(HttpNameTest, ACertificateForAnotherNameDoesNotVerify) {
     EXPECT_FALSE(r.answered());
 }
 
+// A named pipe given as http_ca_file would hold the request in an open no time-out covers: the
+// request fails at once and says why, naming the file; a real file of certificates still serves.
+TEST_F(HttpTest, ACertificatesFileThatIsAPipeFailsTheRequestAtOnceNamingIt) {
+    std::string pipe = (std::filesystem::temp_directory_path() / ("toyshop-ca-" + std::to_string(::getpid()))).string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Tools::NetworkSettings s = settingsFor(*server, "/online");
+    s.caFile = pipe;
+    auto get = std::async(std::launch::async, [&] { return eng::curlHttpClient().get(s.request(s.testUrl)); });
+    if (get.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the request waits on the pipe";
+        int unblock = ::open(pipe.c_str(), O_WRONLY);
+        get.wait();
+        ::close(unblock);
+    } else {
+        eng::HttpResponse r = get.get();
+        EXPECT_FALSE(r.answered());
+        EXPECT_EQ(r.error, "the certificates file " + pipe + ": is a named pipe, not a file");
+    }
+    ::unlink(pipe.c_str());
+    EXPECT_TRUE(Tools::networkAvailable(eng::curlHttpClient(), settingsFor(*server, "/online")));
+}
+
 TEST_F(HttpTest, BackgroundWorkCompletesOnTheMainThreadWithoutHoldingFrames) {
     TestWorld tw;
     auto result = std::make_shared<eng::HttpResponse>();
@@ -155,19 +184,22 @@ TEST_F(HttpTest, BackgroundWorkCompletesOnTheMainThreadWithoutHoldingFrames) {
 }
 
 TEST_F(HttpTest, LeavingTheWorldCancelsRunningWork) {
-    std::atomic<bool> sawCancel{false};
+    auto sawCancel = std::make_shared<std::atomic<bool>>(false);
+    int abandoned = eng::BackgroundTasks::abandoned();
     {
         TestWorld tw;
         Tools::NetworkSettings s = settingsFor(*server, "/hang");
         s.totalTimeoutMs = 20000;
-        eng::BackgroundTasks::of(tw.world()).run([&sawCancel, request = s.request(s.testUrl)](const std::atomic<bool>& cancel) mutable {
+        eng::BackgroundTasks::of(tw.world()).run([sawCancel, request = s.request(s.testUrl)](const std::atomic<bool>& cancel) mutable {
             request.cancel = &cancel;
             eng::curlHttpClient().get(request);
-            sawCancel = cancel.load();
+            sawCancel->store(cancel.load());
         });
         tw.frames(2);
     }
-    EXPECT_TRUE(sawCancel);  // the world's end did not wait the 20 s time-out out
+    // The request gave up as the world ended, well before its 20 s time-out, and was not left behind.
+    EXPECT_TRUE(sawCancel->load());
+    EXPECT_EQ(eng::BackgroundTasks::abandoned(), abandoned);
 }
 
 // Work with a purpose runs once at a time: asking again while it runs gets the running work's
