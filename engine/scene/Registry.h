@@ -254,24 +254,32 @@ struct FieldCodec<Color> {
     static void copy(Color& dst, const Color& src, CopyContext&) { dst = src; }
 };
 
+// The one reader of object and component references: null clears the field; a name or path is
+// resolved once the whole tree exists, and `bind` sets the field from the object found (null, after
+// the error line, when no object has that name), calling `fail` with what is wrong with it.
+template <class R, class Bind>
+void loadReference(R& dst, const FieldValue& j, LoadContext& ctx, const std::string& field, Bind bind) {
+    if (j.is_null()) {
+        dst.reset();
+        return;
+    }
+    if (!j.is_string()) {
+        ctx.error(field, "expected an object name or path");
+        return;
+    }
+    std::string name = j.get<std::string>();
+    R* target = &dst;
+    ctx.later([target, name, field, &ctx, bind] {
+        GameObject* o = ctx.resolveObject(name);
+        if (!o) ctx.error(field, "no object named " + name);
+        bind(*target, o, [&](const std::string& what) { ctx.error(field, "object " + name + " " + what); });
+    });
+}
+
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static void load(Ref<GameObject>& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
-        if (j.is_null()) {
-            dst.reset();
-            return;
-        }
-        if (!j.is_string()) {
-            ctx.error(field, "expected an object name or path");
-            return;
-        }
-        std::string name = j.get<std::string>();
-        Ref<GameObject>* target = &dst;
-        ctx.later([target, name, field, &ctx] {
-            GameObject* o = ctx.resolveObject(name);
-            if (!o) ctx.error(field, "no object named " + name);
-            *target = o;
-        });
+        loadReference(dst, j, ctx, field, [](Ref<GameObject>& target, GameObject* o, auto&&) { target = o; });
     }
     static void copy(Ref<GameObject>& dst, const Ref<GameObject>& src, CopyContext& ctx) {
         dst = src ? ctx.mapObject(src.get()) : nullptr;
@@ -281,25 +289,11 @@ struct FieldCodec<Ref<GameObject>> {
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void load(Ref<T>& dst, const FieldValue& j, LoadContext& ctx, const std::string& field) {
-        if (j.is_null()) {
-            dst.reset();
-            return;
-        }
-        if (!j.is_string()) {
-            ctx.error(field, "expected an object name or path");
-            return;
-        }
-        std::string name = j.get<std::string>();
-        Ref<T>* target = &dst;
-        ctx.later([target, name, field, &ctx] {
-            GameObject* o = ctx.resolveObject(name);
-            if (!o) {
-                ctx.error(field, "no object named " + name);
-                return;
-            }
+        loadReference(dst, j, ctx, field, [](Ref<T>& target, GameObject* o, auto&& fail) {
+            if (!o) return;
             T* c = o->getComponent<T>();
-            if (!c) ctx.error(field, "object " + name + " has no component of the expected type");
-            *target = c;
+            if (!c) fail("has no component of the expected type");
+            target = c;
         });
     }
     static void copy(Ref<T>& dst, const Ref<T>& src, CopyContext& ctx) {

@@ -34,5 +34,17 @@ std::vector<T> list(const nlohmann::json& value, const std::string& where, ReadE
     return out;
 }
 
+// The reader of a group of the localized tables: its "nameID" and the strings under `listKey`,
+// into `Group` (a group of strings, or of sounds' paths).
+template <class Group>
+auto group(const char* listKey, std::vector<std::string> Group::*strings) {
+    return [listKey, strings](const nlohmann::json& j, const std::string& where) {
+        Group g;
+        g.nameID = string(member(j, "nameID", where), at(where, "nameID"));
+        g.*strings = list<std::string>(member(j, listKey, where), at(where, listKey), string);
+        return g;
+    };
+}
+
 }  // namespace JsonShape
 }  // namespace Model

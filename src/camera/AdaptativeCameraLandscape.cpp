@@ -1,15 +1,9 @@
 #include "camera/AdaptativeCameraLandscape.h"
 
-#include <string>
-
 TOYSHOP_REGISTER(AdaptativeCameraLandscape)
 
-void AdaptativeCameraLandscape::fit() {
-    if (!camera) return;
-    int W = screenWidth(), H = screenHeight();
-    if (W == ScreenSizeX && H == ScreenSizeY) return;
+void AdaptativeCameraLandscape::fitTo(int W, int H, eng::Rect& vp) {
     float a = (static_cast<float>(W) / static_cast<float>(H)) / 1.7777778f;
-    eng::Rect vp{0, 0, 1, 1};
     if (a > 1) {
         height = targetWidth / 16 * 9;
         camera->orthographicSize = static_cast<float>(height) / pixelsToUnits * 0.5f;
@@ -23,7 +17,4 @@ void AdaptativeCameraLandscape::fit() {
             camera->orthographicSize = static_cast<float>(height) / pixelsToUnits * 0.5f;
         }
     }
-    camera->viewport = vp;
-    ScreenSizeX = W;
-    ScreenSizeY = H;
 }

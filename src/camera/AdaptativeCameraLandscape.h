@@ -1,18 +1,12 @@
 #pragma once
-#include "camera/WidthFittingCamera.h"
+#include "camera/AdaptativeCamera.h"
 
 // Landscape design at a 16:9 reference; bars beyond 2:1 and below 4:3; refits on a size change.
-class AdaptativeCameraLandscape : public WidthFittingCamera {
+class AdaptativeCameraLandscape : public AdaptativeCamera {
 public:
     TOYSHOP_COMPONENT(AdaptativeCameraLandscape)
-    void fit() override;
-    void setTargetWidth(int newTargetWidth, float time) { tweenTargetWidth(targetWidth, newTargetWidth, time); }
+    AdaptativeCameraLandscape() : AdaptativeCamera(1920) {}
 
-    int height = 0;
-    int ScreenSizeX = 0;
-    int ScreenSizeY = 0;
-
-private:
-    int targetWidth = 1920;
-    float pixelsToUnits = 100;
+protected:
+    void fitTo(int W, int H, eng::Rect& viewport) override;
 };
