@@ -12,6 +12,7 @@
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
 #include "game/GameTestSetup.h"
+#include "game/MainSceneFixture.h"
 #include "app/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -39,21 +40,17 @@ namespace {
 
 // The real main screen, entered at the checkout with a cart of the given item ids. Prices by id:
 // 10, 25, 20, 5, 30, 5, 15, 35.
-struct CheckoutTest : ::testing::Test {
-    TestWorld tw;
+struct CheckoutTest : MainSceneFixture {
     Market* market = nullptr;
     Game* game = nullptr;
 
     void SetUp() override {
-        startGameWorld(tw.world());
-        ASSERT_TRUE(buildMainScene(tw.world()));
+        MainSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         market = tw.world().findAny("Game/Checkout")->getComponent<Market>();
         game = tw.world().findAny("Game")->getComponent<Game>();
         ASSERT_NE(market, nullptr);
         tw.frames(1);  // the rack starts, and clears the cart
-    }
-    void TearDown() override {
-        expectNoErrorsLogged();
     }
 
     void enter(std::vector<int> cart) {

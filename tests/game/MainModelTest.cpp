@@ -9,6 +9,7 @@
 
 #include "GameTestSetup.h"
 #include "LocalHttpsServer.h"
+#include "MainSceneFixture.h"
 #include "engine/focus/Focus.h"
 #include "Model/MusicManager.h"
 #include "TestWorld.h"
@@ -30,21 +31,17 @@ using eng::GameObject;
 namespace {
 
 // The real main screen with its grown-ups' corner.
-struct MainModelTest : ::testing::Test {
-    TestWorld tw;
+struct MainModelTest : MainSceneFixture {
     Game* game = nullptr;
     MainModel* model = nullptr;
 
     void SetUp() override {
-        startGameWorld(tw.world());
-        ASSERT_TRUE(buildMainScene(tw.world()));
+        MainSceneFixture::SetUp();
+        if (HasFatalFailure()) return;
         game = tw.world().findAny("Game")->getComponent<Game>();
         model = MainModel::instance.get();
         ASSERT_NE(model, nullptr);
         tw.frames(1);
-    }
-    void TearDown() override {
-        expectNoErrorsLogged();
     }
     GameObject* ui(const std::string& path) { return tw.world().findAny("UI/" + path); }
     bool active(const std::string& path) { return ui(path)->activeInHierarchy(); }

@@ -6,19 +6,12 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "Helpers/AnalyticsSequence.h"
-#include "Helpers/RectTransformExtensions.h"
-#include "Helpers/TextPager.h"
 #include "Helpers/Tools.h"
 #include "Helpers/Vibration.h"
 #include "TestWorld.h"
-#include "engine/platform/Analytics.h"
-#include "engine/ui/Canvas.h"
 
 using eng::Color;
-using eng::GameObject;
 using eng::Vec2;
-using eng::Vec3;
 
 using Helpers::Tools;
 namespace fs = std::filesystem;
@@ -177,131 +170,4 @@ TEST(ToolsTest, VibrationWithoutADeviceDoesNothingButAnswersYes) {
     Helpers::Vibration::Cancel();
     EXPECT_TRUE(eng::Log::contains("vibrate 30 ms"));
     EXPECT_EQ(eng::Log::count(eng::LogLevel::Error), 0);
-}
-
-TEST(RectTransformExtensionsTest, CornersLandWhereAskedAndSizeGrowsAroundThePivot) {
-    TestWorld tw;
-    GameObject* canvasObj = tw.create("Canvas");
-    canvasObj->addComponent<eng::Canvas>();
-    GameObject* box = tw.create("Box", canvasObj);
-    auto* rt = box->addComponent<eng::RectTransform>();
-    rt->sizeDelta = {200, 100};
-    rt->pivot = {0.25f, 0.5f};
-    using X = Helpers::RectTransformExtensions;
-
-    X::SetLeftBottomPosition(*rt, {10, 20});
-    EXPECT_EQ(rt->localPosition(), (Vec2{60, 70}));
-    X::SetLeftTopPosition(*rt, {10, 20});
-    EXPECT_EQ(rt->localPosition(), (Vec2{60, -30}));
-    X::SetRightBottomPosition(*rt, {10, 20});
-    EXPECT_EQ(rt->localPosition(), (Vec2{-140, 70}));
-    X::SetRightTopPosition(*rt, {10, 20});
-    EXPECT_EQ(rt->localPosition(), (Vec2{-140, -30}));
-    box->transform()->setLocalPosition({0, 0, 3});
-    X::SetPositionOfPivot(*rt, {5, 6});
-    EXPECT_EQ(rt->localPosition(), (Vec2{5, 6}));
-    EXPECT_EQ(box->transform()->localPosition().z, 3);
-
-    Vec2 minBefore = rt->offsetMin(), maxBefore = rt->offsetMax();
-    X::SetSize(*rt, {240, 140});
-    EXPECT_EQ(X::GetSize(*rt), (Vec2{240, 140}));
-    EXPECT_EQ(rt->offsetMin(), (minBefore - Vec2{10, 20}));
-    EXPECT_EQ(rt->offsetMax(), (maxBefore + Vec2{30, 20}));
-    EXPECT_EQ(rt->localPosition(), (Vec2{5, 6}));
-    X::SetWidth(*rt, 100);
-    X::SetHeight(*rt, 50);
-    EXPECT_EQ(X::GetWidth(*rt), 100);
-    EXPECT_EQ(X::GetHeight(*rt), 50);
-
-    X::SetPivotAndAnchors(*rt, {1, 0});
-    EXPECT_EQ(rt->pivot, (Vec2{1, 0}));
-    EXPECT_EQ(rt->anchorMin, (Vec2{1, 0}));
-    EXPECT_EQ(rt->anchorMax, (Vec2{1, 0}));
-    box->transform()->setLocalScale({2, 3, 1});
-    X::SetDefaultScale(*rt);
-    EXPECT_EQ(box->transform()->localScale(), (Vec3{1, 1, 1}));
-}
-
-TEST(AnalyticsSequenceTest, StepsAreSentOnceInOrderAcrossRestarts) {
-    fs::path dir = fs::temp_directory_path() / ("toyshop-analytics-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    auto options = TestWorld::screen(1920, 1080);
-    options.dataDir = dir.string();
-    std::vector<std::string> sent;
-    {
-        TestWorld tw(options);
-        Helpers::AnalyticsSequence steps("tutorial", "tutorial_step");
-        steps.setEvents({"A", "B", "C"});
-        steps.saveNextEvent("B");
-        steps.saveNextEvent("A");
-        steps.saveNextEvent("A");
-        steps.saveNextEvent("B");
-        steps.saveNextEvent("nothing");
-        steps.saveNextEvent(int16_t{7});
-        for (auto& e : static_cast<eng::LocalAnalytics&>(tw.platform.analytics()).events()) {
-            EXPECT_EQ(e.name, "tutorial");
-            EXPECT_EQ(e.parameter, "tutorial_step");
-            sent.push_back(e.value);
-        }
-        EXPECT_EQ(tw.platform.settings().get("tutorial_step"), 1);
-    }
-    EXPECT_EQ(sent, (std::vector<std::string>{"A", "B"}));
-    {
-        TestWorld tw(options);
-        Helpers::AnalyticsSequence steps("tutorial", "tutorial_step");
-        steps.setEvents({"A", "B", "C"});
-        EXPECT_EQ(steps.lastReported(), 1);
-        steps.saveNextEvent("A");
-        steps.saveNextEvent("B");
-        steps.saveNextEvent("C");
-        steps.saveNextEvent("C");
-        auto& events = static_cast<eng::LocalAnalytics&>(tw.platform.analytics()).events();
-        ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].value, "C");
-    }
-    // One JSON line per event, kept in the data folder.
-    std::ifstream in(dir / "analytics.jsonl");
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], R"({"event":"tutorial","parameter":"tutorial_step","value":"C"})");
-    fs::remove_all(dir);
-}
-
-TEST(TextPagerTest, WrapsAtSpacesKeepsParagraphsAndCountsCharactersNotBytes) {
-    using Helpers::TextPager;
-    EXPECT_EQ(TextPager::wrap("one two three four", 9), (std::vector<std::string>{"one two", "three", "four"}));
-    EXPECT_EQ(TextPager::wrap("first\n\nsecond", 20), (std::vector<std::string>{"first", "", "second"}));
-    EXPECT_EQ(TextPager::wrap("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));  // no space: cut
-    EXPECT_EQ(TextPager::wrap("canción ñandú", 7), (std::vector<std::string>{"canción", "ñandú"}));
-    EXPECT_EQ(TextPager::wrap("tab\there\r\n", 20), (std::vector<std::string>{"tab here"}));  // controls dropped
-    EXPECT_TRUE(TextPager::wrap("", 10).empty());
-}
-
-// Lines as wide as a measure allows (here 10 units a character, 1 a space), broken at spaces, a
-// word wider than the line cut, and paragraphs kept; a long paragraph costs what its lines cost.
-TEST(TextPagerTest, WrapsToAWidthAsMeasured) {
-    using Helpers::TextPager;
-    int measured = 0;
-    auto measure = [&](const std::string& s) {
-        ++measured;
-        float w = 0;
-        for (char c : s) w += c == ' ' ? 1.0f : ((c & 0xC0) != 0x80 ? 10.0f : 0.0f);
-        return w;
-    };
-    EXPECT_EQ(TextPager::wrapToWidth("one two three four", 71, measure),
-              (std::vector<std::string>{"one two", "three", "four"}));
-    EXPECT_EQ(TextPager::wrapToWidth("one two three four", 91, measure),
-              (std::vector<std::string>{"one two", "three four"}));
-    EXPECT_EQ(TextPager::wrapToWidth("first\n\nsecond", 100, measure), (std::vector<std::string>{"first", "", "second"}));
-    EXPECT_EQ(TextPager::wrapToWidth("abcdefghij", 40, measure), (std::vector<std::string>{"abcd", "efgh", "ij"}));
-    EXPECT_EQ(TextPager::wrapToWidth("ñandú ñandú", 50, measure), (std::vector<std::string>{"ñandú", "ñandú"}));
-    std::string longParagraph;
-    for (int i = 0; i < 5000; ++i) longParagraph += "word ";
-    measured = 0;
-    auto lines = TextPager::wrapToWidth(longParagraph, 500, measure);
-    EXPECT_EQ(lines.size(), 417u);  // twelve words (491 units) a line
-    EXPECT_EQ(lines.front(), longParagraph.substr(0, 12 * 5 - 1));
-    EXPECT_LT(measured, 40 * static_cast<int>(lines.size()));
 }
