@@ -14,6 +14,7 @@
 #include "app/ObjectProbe.h"
 #include "engine/core/BackgroundTasks.h"
 #include "engine/core/Log.h"
+#include "engine/focus/Focus.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -699,8 +700,17 @@ bool Monkey::moveOn() {
     return frame();
 }
 
+// The scripted steps play by touch: switch play a grown-up left on (a mouse click would then be
+// the switch, and the ring would walk under the dragging finger) is switched off first, for this
+// run only, as the grown-up would before handing the game over.
+void Monkey::touchPlay() {
+    auto* focus = engine_.world().findService<eng::Focus>();
+    if (focus && focus->switchSeconds() > 0) focus->setSwitchSeconds(0, false);
+}
+
 bool Monkey::goTo(int place) {
     releaseAll();
+    touchPlay();
     if (place >= PRACTICE_MINIGAMES) return openPractice(place - PRACTICE_MINIGAMES);
     if (!reachRack()) return false;
     if (place >= 1 && !finishRack()) return false;
@@ -988,6 +998,7 @@ bool Monkey::finish() {
     summary_.finish = "rack->checkout";
     waitFor(1.0f, nullptr);
     if (grownUp_) tidyCorner();
+    touchPlay();
     if (currentMinigame() != 0) {
         if (!press(shownButton("Home"))) {
             fail("finish: in minigame " + std::to_string(currentMinigame()) + " with no home button to press");

@@ -117,6 +117,7 @@ private:
     bool overShare() const;
     bool moveOn();
     bool goTo(int place);
+    void touchPlay();
     bool reachRack();
     bool openPractice(int minigame);
 

@@ -162,6 +162,9 @@ void Focus::setSwitchSeconds(int seconds, bool keep) {
     switchSeconds_ = std::clamp(seconds, 0, MAX_SWITCH_SECONDS);
     stepTime_ = 0;
     if (switchSeconds_ > 0) shown_ = true;
+    // A drag the switch began cannot be finished by touch (a touch leaves a held finger alone):
+    // what the ring holds goes back.
+    else putBack();
     if (keep)
         if (Platform* p = world_.platform()) p->settings().set(SWITCH_SETTING, switchSeconds_);
 }
