@@ -10,6 +10,7 @@
 
 #include "TestWorld.h"
 #include "app/ScenarioRunner.h"
+#include "engine/focus/Focus.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/scene/SceneManager.h"
@@ -200,6 +201,14 @@ TEST_P(DamagePaintGameTest, TheRackWaitingAtTheRestingPacePaintsInPartExactly) {
     play({"wait 10", "expect-active Game/Rack/Hand"});
     expectExact();
     EXPECT_GT(checker->rested, 60 * 6 / 2) << "from the third second every other frame rests";
+}
+
+// One-switch play: the focus ring stepping on and counting down round itself, a garment picked up
+// and carried after the ring to the cart, dropped there, and the ring going back to the rack.
+TEST_P(DamagePaintGameTest, TheFocusRingCountingDownAndCarryingPaintsInPartExactly) {
+    eng::Focus::of(world()).setSwitchSeconds(1, false);
+    play({"wait 2.5", "key Space", "wait 0.5", "key Space", "wait 2.5"});
+    expectExact();
 }
 
 // The grown-ups' corner: the gate and the panel sliding in and out over the moving shop, and the
