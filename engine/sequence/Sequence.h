@@ -32,6 +32,10 @@ public:
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // A sequence stopped while it awaits another ends that one too.
+        ~promise_type() {
+            if (child) child.destroy();
+        }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 
