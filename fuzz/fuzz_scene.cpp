@@ -14,7 +14,7 @@
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/ClassWideState.h"
 #include "shell/Game.h"
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 
 namespace {
 

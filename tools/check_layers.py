@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Checks that every include points down the engine's layers.
+"""Checks that every include points down the engine's layers and down the game's folders.
 
 The layers and what each one may use are read from engine/CMakeLists.txt (the engine_layer
 lines), so the build and this check never disagree. A file in engine/<layer>/ may include its own
 layer and the layers it names; JSON stays in the loaders; SDL, Box2D and curl headers stay in the layers that wrap them; the
-engine includes nothing of the game, and the game nothing of SDL or Box2D.
+engine includes nothing of the game, and the game nothing of SDL or Box2D. A file in src/<folder>/
+may include its own folder and the folders below it in GAME_FOLDERS.
 
 Run from anywhere: python3 tools/check_layers.py [repository root]. Exits 1 and prints one line
 per bad include.
@@ -31,6 +32,11 @@ JSON_READERS = re.compile(
     r"|^engine/skeleton/SkeletonReader\.h$|^engine/platform/\w+\.cpp$"
     r"|^src/Model/(Multilanguage\w+|JsonShape)\.cpp$|^src/Model/JsonShape\.h$|^src/Helpers/GameJSON\.h$"
     r"|^app/ScenarioRunner\.cpp$")
+
+# The game's folders, bottom to top (docs/ARCHITECTURE.md draws the same order): each may include
+# the ones before it. The minigames build on their base (minigames/MinigameBaseController.h) and
+# ask their host through minigames/MinigameHost.h; the shell hosts them.
+GAME_FOLDERS = ["Helpers", "input", "motion", "camera", "Model", "scenes", "shop", "minigames", "shell"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -64,6 +70,29 @@ def wrapped_by(header):
     return None, None
 
 
+def game_folder_includes():
+    bad = []
+    rank = {name: i for i, name in enumerate(GAME_FOLDERS)}
+    src = ROOT / "src"
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        rel = path.relative_to(ROOT).as_posix()
+        parts = path.relative_to(src).parts
+        if len(parts) == 1:
+            continue  # src/GameCommon.*: engine headers only, which the checks above cover
+        folder = parts[0]
+        if folder not in rank:
+            bad.append(f"{rel}: folder src/{folder} is not in GAME_FOLDERS of tools/check_layers.py")
+            continue
+        for n, kind, header in includes(path):
+            target = header.split("/")[0]
+            if kind == '"' and target in rank and rank[target] > rank[folder]:
+                below = ", ".join(GAME_FOLDERS[:rank[folder]]) or "nothing"
+                bad.append(f"{rel}:{n}: {folder} includes {header}; {folder} uses only {below}")
+    return bad
+
+
 def main():
     table = layers()
     if not table:
@@ -91,6 +120,7 @@ def main():
                 if prefix and layer not in allowed:
                     bad.append(f"{rel}:{n}: {layer} includes <{header}>, which only "
                                f"{', '.join(sorted(allowed))} may include")
+    bad += game_folder_includes()
     for folder in ("src", "app"):
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):

@@ -12,7 +12,7 @@
 #include "shell/Game.h"
 #include "shell/GameControllerPractice.h"
 #include "shell/GameModel.h"
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 #include "shell/MainModel.h"
 
 namespace toyshop {

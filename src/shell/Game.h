@@ -2,12 +2,13 @@
 #include <vector>
 
 #include "GameCommon.h"
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
+#include "minigames/MinigameHost.h"
 
 // Design names: MINIGAME_MAIN is the rack, MINIGAME_PUZZLE the checkout, MINIGAME_RUNNER the table.
 // The main screen's host: each child of its object is one minigame (0 clothes rack, 1 checkout,
 // 2 toy table). Only the selected minigame runs; selecting another exits it and inits the new one.
-class Game : public eng::Component {
+class Game : public MinigameHost {
 public:
     TOYSHOP_COMPONENT(Game)
     static void describe(eng::Fields<Game>& f);
@@ -27,7 +28,7 @@ public:
 
     static void resetForTests() { game = -1; }
 
-    void selectGame(int index);
+    void selectGame(int index) override;
     void goToMain() { selectGame(MINIGAME_MAIN); }
     void pressSecretCode(int code);
 

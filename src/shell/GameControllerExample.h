@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
 
 // The smallest minigame: it only shows and hides its own object.
 class GameControllerExample : public MinigameBaseController {

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
 
 // Design name: a stand-in minigame, not a test.
 // A stand-in minigame for the main screen: shows and hides its object and its panel.

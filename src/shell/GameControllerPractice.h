@@ -5,7 +5,7 @@
 #include "GameCommon.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
 
 class GameModel;
 

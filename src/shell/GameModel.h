@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "GameCommon.h"
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
+#include "minigames/MinigameHost.h"
 
 // Design name: the practice screen's minigame host, not a data model.
 // A minigame host like Game, for screens that let a grown-up pick the minigame: it remembers the
 // minigame selected before, so a back button can return to it, and finds a minigame by the name
 // of its object. It makes sure the application-wide touch dispatcher runs, and leaves the
 // language as it is.
-class GameModel : public eng::Component {
+class GameModel : public MinigameHost {
 public:
     TOYSHOP_COMPONENT(GameModel)
     // operations selectGame (index), selectGameByName (object name), backGame
@@ -29,7 +30,7 @@ public:
         lastGame = -1;
     }
 
-    void selectGame(int index);
+    void selectGame(int index) override;
     // The first minigame, in child order, whose object is named exactly `controllerName`; nothing
     // happens when none is.
     void selectGame(const std::string& controllerName);

@@ -13,7 +13,7 @@
 #include "motion/ModalAnimation.h"
 #include "scenes/AppStart.h"
 #include "shell/DiagnosticsScreen.h"
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 
 using eng::Sequence;
 

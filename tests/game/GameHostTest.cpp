@@ -16,7 +16,7 @@
 #include "shell/Game.h"
 #include "shell/GameControllerExample.h"
 #include "shell/GameControllerMainTest.h"
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 
 using eng::GameObject;
 

@@ -16,7 +16,7 @@
 #include "input/ButtonWorld.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 #include "shell/ClassWideState.h"
 #include "shell/MainModel.h"
 

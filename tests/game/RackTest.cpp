@@ -19,7 +19,7 @@
 #include "minigames/rack/Clothes.h"
 #include "minigames/rack/GameControllerCashRegister.h"
 #include "shell/Game.h"
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 
 using eng::GameObject;
 using eng::Ref;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
 
 class RecordingController : public MinigameBaseController {
 public:

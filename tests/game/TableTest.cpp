@@ -17,7 +17,7 @@
 #include "minigames/table/GameControllerTable.h"
 #include "minigames/table/TableClothe.h"
 #include "shell/Game.h"
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 
 using eng::GameObject;
 using eng::Vec3;

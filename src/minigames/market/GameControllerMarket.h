@@ -18,7 +18,7 @@
 #include "minigames/market/Scanner.h"
 #include "minigames/hint/HintIdle.h"
 #include "scenes/FadeLocalTransition.h"
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
 
 class Clothes;
 class TouchHandler;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 
 using eng::Ref;
 using eng::Vec3;

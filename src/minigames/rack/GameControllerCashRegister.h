@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
 
 class Clothes;
 class Balloon;

@@ -5,9 +5,8 @@
 #include "Model/MultilanguageSounds.h"
 #include "Model/MultilanguageStrings.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/MinigameHost.h"
 #include "minigames/hint/HintIdle.h"
-#include "shell/Game.h"
-#include "shell/GameModel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/tween/Tweens.h"
@@ -351,9 +350,6 @@ void GameControllerTable::tapOnPlayAgain() {
 }
 
 void GameControllerTable::playAgain() {
-    GameObject* host = gameObject()->parent();
-    if (!host) return;
     // The first minigame of the host: the rack on the main screen, the choice on the practice one.
-    if (auto* game = host->getComponent<Game>()) game->selectGame(0);
-    else if (auto* model = host->getComponent<GameModel>()) model->selectGame(0);
+    if (auto* host = MinigameHost::of(*gameObject())) host->selectGame(0);
 }

@@ -8,7 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
 #include "minigames/table/TableClothe.h"
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
 
 // The toy table: the bought items come out of the bag one by one and fly to their places; a
 // touched toy rises and grows, the camera follows it, and its name is shown and spoken before

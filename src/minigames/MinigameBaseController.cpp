@@ -1,10 +1,9 @@
-#include "shell/MinigameBaseController.h"
+#include "minigames/MinigameBaseController.h"
 
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
-#include "shell/Game.h"
-#include "shell/GameModel.h"
+#include "minigames/MinigameHost.h"
 
 void MinigameBaseController::start() { audioSource = getComponent<eng::AudioSource>(); }
 
@@ -42,7 +41,6 @@ void MinigameBaseController::selectNextMinigame() {
     int next = 0;
     while (next < host->childCount() && host->child(next) != gameObject()) ++next;
     ++next;
-    if (auto* game = host->getComponent<Game>()) game->selectGame(next);
-    else if (auto* model = host->getComponent<GameModel>()) model->selectGame(next);
+    if (auto* hosting = host->getComponent<MinigameHost>()) hosting->selectGame(next);
     else eng::Log::warning(gameObject()->path() + ": " + typeName() + ": no minigame host above to hand over to");
 }

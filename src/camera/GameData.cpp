@@ -1,4 +1,4 @@
-#include "shell/GameData.h"
+#include "camera/GameData.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
