@@ -1,11 +1,16 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
+
+#include "engine/core/FileText.h"
 
 namespace eng {
 
@@ -128,9 +133,16 @@ bool Log::openFile(const std::string& path, size_t cap) {
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     // The session before stays beside it; the one before that goes.
     if (fs::exists(p, ec)) fs::rename(p, path + ".1", ec);
-    std::FILE* f = std::fopen(path.c_str(), "w");
+    // A pipe or device left there (the rename failed) is refused rather than waited on.
+    std::string error;
+    int fd = openRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, error);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
     if (!f) {
-        warning("log: " + path + ": cannot be written (" + std::strerror(errno) + "); the log goes to stderr only");
+        if (fd >= 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+        }
+        warning("log: " + path + ": cannot be written (" + error + "); the log goes to stderr only");
         return false;
     }
     logFile = {f, path, 0, cap};

@@ -6,10 +6,13 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Http.h"
@@ -89,16 +92,17 @@ Config& Platform::config() {
 namespace {
 
 // Data folders in order of precedence: $XDG_DATA_HOME (~/.local/share), then $XDG_DATA_DIRS.
+// A relative path in either is not one (the XDG rules say to ignore it).
 std::vector<fs::path> xdgDataDirs() {
     std::vector<fs::path> out;
     const char* home = std::getenv("XDG_DATA_HOME");
-    if (home && *home) out.emplace_back(home);
-    else if (const char* h = std::getenv("HOME"); h && *h) out.emplace_back(fs::path(h) / ".local" / "share");
+    if (home && fs::path(home).is_absolute()) out.emplace_back(home);
+    else if (const char* h = std::getenv("HOME"); h && fs::path(h).is_absolute()) out.emplace_back(fs::path(h) / ".local" / "share");
     const char* dirs = std::getenv("XDG_DATA_DIRS");
     std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
     std::stringstream ss(list);
     for (std::string d; std::getline(ss, d, ':');)
-        if (!d.empty()) out.emplace_back(d);
+        if (fs::path(d).is_absolute()) out.emplace_back(d);
     return out;
 }
 
@@ -112,9 +116,26 @@ std::vector<fs::path> entryPaths(const std::string& id) {
     return out;
 }
 
+// A desktop entry is a page of text; a bigger file is not one.
+constexpr size_t MAX_ENTRY_BYTES = 64 * 1024;
+
+// The entry's text, when it is a plain file that really lies inside the folder (a link may point
+// at another entry there, never out of it) and no bigger than an entry; read without waiting.
+std::optional<std::string> entryText(const fs::path& folder, const fs::path& file) {
+    std::error_code ec;
+    fs::path inside = fs::canonical(folder, ec);
+    if (ec) return std::nullopt;
+    fs::path real = fs::canonical(file, ec);
+    if (ec) return std::nullopt;
+    auto [end, at] = std::mismatch(inside.begin(), inside.end(), real.begin(), real.end());
+    if (end != inside.end()) return std::nullopt;
+    std::string error;
+    return readFileText(real.string(), MAX_ENTRY_BYTES, error);
+}
+
 // An entry that says Hidden=true is one the user deleted.
-bool entryHidden(const fs::path& file) {
-    std::ifstream in(file);
+bool entryHidden(const std::string& text) {
+    std::stringstream in(text);
     bool inMain = false;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -133,8 +154,11 @@ bool Platform::desktopApplicationInstalled(const std::string& id) {
     std::error_code ec;
     for (const fs::path& dir : xdgDataDirs())
         for (const fs::path& rel : entryPaths(id)) {
-            fs::path file = dir / "applications" / rel;
-            if (fs::is_regular_file(file, ec)) return !entryHidden(file);
+            fs::path folder = dir / "applications";
+            if (!fs::exists(fs::symlink_status(folder / rel, ec))) continue;
+            // What is there but is no entry (a link out of the folder, a pipe, a device, a huge
+            // file) is passed over, as if it were not there.
+            if (auto text = entryText(folder, folder / rel)) return !entryHidden(*text);
         }
     return false;
 }

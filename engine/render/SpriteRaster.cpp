@@ -13,6 +13,8 @@
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,6 +33,21 @@ constexpr int MAX_SIDE = 8192;  // beyond what any renderer takes as a texture
 
 int pixels(float designSize, float density) {
     return std::clamp(static_cast<int>(std::ceil(designSize * density - 1e-3f)), 1, MAX_SIDE);
+}
+
+// The densest a sized picture is ever rasterised: its longer side at the texture limit. A draw
+// that needs more is drawn scaled up from that texture (and never asks for a larger one, which
+// could not be made: every frame would rasterise it again).
+float densest(const Sprite& sprite) { return static_cast<float>(MAX_SIDE) / std::max(sprite.width, sprite.height); }
+
+// Said once a file, on the main thread.
+void warnTooLarge(const Sprite& sprite, float density) {
+    static std::set<std::string> warned;
+    if (!warned.insert(sprite.file).second) return;
+    char size[96];
+    std::snprintf(size, sizeof size, "%.0f x %.0f pixels", std::ceil(sprite.width * density), std::ceil(sprite.height * density));
+    Log::warning("sprite " + sprite.name + ": " + sprite.file + ": drawn at " + size + ", beyond the texture limit of " +
+                 std::to_string(MAX_SIDE) + " pixels a side; drawn scaled up from its largest texture");
 }
 
 // Smooth scaling on the GPU; the software renderer (headless frames) turns and scales a picture
@@ -286,6 +303,10 @@ SDL_Texture* SpriteRaster::texture(Sprite& sprite, SDL_Renderer* renderer, float
     if (sprite.unreadable) return sprite.texture.get();
     bool sized = sprite.width > 0 && sprite.height > 0;
     float density = sized ? std::max(std::abs(pixelWidth) / sprite.width, std::abs(pixelHeight) / sprite.height) : 1.0f;
+    if (sized && isVector(sprite) && density > densest(sprite)) {
+        warnTooLarge(sprite, density);
+        density = densest(sprite);
+    }
     const std::optional<long long> frame = loopFrame();
     if (sprite.growDensity > 0) {
         if (frame && *frame >= sprite.growFrame + GROW_FRAMES) {
@@ -423,6 +444,7 @@ bool SpriteRaster::prepare(const std::shared_ptr<Sprite>& sprite, float density)
     bool vector = isVector(*sprite);
     bool sized = sprite->width > 0 && sprite->height > 0;
     if (!vector || !sized) density = 1.0f;
+    else density = std::min(density, densest(*sprite));
     {
         std::lock_guard<std::mutex> lock(preparedMutex);
         if (sprite->prepared && sprite->preparedDensity >= density) return true;
@@ -559,7 +581,7 @@ bool SpriteRaster::wanted(const Sprite& sprite, float density) {
     if (sprite.unreadable) return false;
     if (!sprite.texture) return true;
     return isVector(sprite) && sprite.width > 0 && sprite.height > 0 &&
-           density > std::max(sprite.textureDensity, sprite.growDensity) * REGROW;
+           std::min(density, densest(sprite)) > std::max(sprite.textureDensity, sprite.growDensity) * REGROW;
 }
 
 size_t SpriteRaster::dropUnusedPrepared(int keepTicks) {

@@ -118,15 +118,17 @@ std::string Tools::FirstLetterToUpper(const std::string& str) {
         return out;
     }
     append(out, utf8proc_toupper(cps[0]));
-    size_t firstLength = static_cast<size_t>(utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(str.data()),
-                                                              static_cast<utf8proc_ssize_t>(str.size()), &cps[0]));
-    out += str.substr(firstLength > 0 ? firstLength : 1);
+    utf8proc_int32_t first;
+    utf8proc_ssize_t firstLength = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(str.data()),
+                                                    static_cast<utf8proc_ssize_t>(str.size()), &first);
+    // A broken first byte stands for itself (as codePoints reads it), one byte long.
+    out += str.substr(firstLength > 0 ? static_cast<size_t>(firstLength) : 1);
     return out;
 }
 
 std::string Tools::RemoveDiacritics(const std::string& text) {
     utf8proc_uint8_t* decomposed = nullptr;
-    utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()),
+    utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                       static_cast<utf8proc_ssize_t>(text.size()), &decomposed,
                                       static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_STABLE));
     if (n < 0) return text;  // not valid UTF-8: nothing to take off safely
@@ -134,9 +136,13 @@ std::string Tools::RemoveDiacritics(const std::string& text) {
     for (auto cp : codePoints(std::string(reinterpret_cast<char*>(decomposed), static_cast<size_t>(n))))
         if (utf8proc_category(cp) != UTF8PROC_CATEGORY_MN) append(kept, cp);
     std::free(decomposed);
-    utf8proc_uint8_t* composed = utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(kept.c_str()));
-    if (!composed) return kept;
-    std::string out(reinterpret_cast<char*>(composed));
+    // By length, not up to a NUL: a NUL inside the text is kept with what follows it.
+    utf8proc_uint8_t* composed = nullptr;
+    utf8proc_ssize_t m = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(kept.data()),
+                                      static_cast<utf8proc_ssize_t>(kept.size()), &composed,
+                                      static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
+    if (m < 0) return kept;
+    std::string out(reinterpret_cast<char*>(composed), static_cast<size_t>(m));
     std::free(composed);
     return out;
 }

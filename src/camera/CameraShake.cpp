@@ -16,9 +16,13 @@ void CameraShake::describe(eng::Fields<CameraShake>& f) {
 
 void CameraShake::initShake() {
     if (!camTransform) return;
+    // A shake that starts during another goes on around the same rest place: the camera's place
+    // now is a shaken one.
+    if (!shakeIsActive) {
+        originalPos = camTransform->transform()->localPosition();
+        lastSet_ = originalPos;
+    }
     shakeIsActive = true;
-    originalPos = camTransform->transform()->localPosition();
-    lastSet_ = originalPos;
 }
 
 void CameraShake::initShake(float amount, float duration) {

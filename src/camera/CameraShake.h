@@ -2,7 +2,8 @@
 #include "GameCommon.h"
 
 // Shakes its object (a camera) around where it stood for a while, then puts it back exactly.
-// Something else moving the camera meanwhile (a tween) moves the place it shakes around.
+// Something else moving the camera meanwhile (a tween) moves the place it shakes around; a shake
+// started during another keeps the first one's place.
 class CameraShake : public eng::Component {
 public:
     TOYSHOP_COMPONENT(CameraShake)

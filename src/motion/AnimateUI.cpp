@@ -61,6 +61,15 @@ void AnimateUI::create() {
         if (*t) (*t)->kill();
         t->reset();
     }
+    // An entrance or a transition moves the element about its designed place, kept from the first
+    // time: made again mid-flight, it would take the place reached for its home.
+    bool moves = typeAnimation == TypeAnimation::Entrance || typeAnimation == TypeAnimation::Transition;
+    if (!homeKept_) {
+        home_ = transform()->localPosition();
+        homeKept_ = true;
+    } else if (moves) {
+        transform()->setLocalPosition(home_);
+    }
     Tweens& tweens = Tweens::of(*world());
     switch (typeAnimation) {
         case TypeAnimation::Entrance: {

@@ -5,7 +5,8 @@
 // Designer-set motion of a UI element: an entrance from a screen edge (or an exit to it), a
 // transition that swings along x or y (mirroring the element at each reversal when asked), a
 // rotation or a pulse of its scale. A motion that does not loop is made anew each time the
-// element is enabled after it has ended. stop and play (public operations) act on it.
+// element is enabled after it has ended; an entrance or transition made anew starts from the
+// designed place kept from the first one. stop and play (public operations) act on it.
 class AnimateUI : public eng::Component {
 public:
     TOYSHOP_COMPONENT(AnimateUI)
@@ -58,6 +59,8 @@ private:
     eng::TweenPtr firstMove_;  // a transition's first half-move
     bool runAgain = false;
     bool started_ = false;
+    eng::Vec3 home_{0, 0, 0};  // the local position at the first motion: the designed place
+    bool homeKept_ = false;
 };
 
 #define TOYSHOP_ANIMATE_UI_ENUM(Type, ...)                                                                  \

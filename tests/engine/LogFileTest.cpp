@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -73,6 +78,20 @@ TEST_F(LogFolder, AnUnwritableFileIsAWarning) {
     EXPECT_FALSE(Log::openFile((dir / "file/toyshop.log").string()));
     EXPECT_TRUE(Log::contains("cannot be written", eng::LogLevel::Warning));
     EXPECT_TRUE(Log::filePath().empty());
+}
+
+// A named pipe planted as the log, that cannot be moved aside (a folder holds the name of the
+// session before), is refused at once: nothing reads it, and a wait for a reader would hold the start.
+TEST_F(LogFolder, APipePlantedAsTheLogIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((dir / "toyshop.log").c_str(), 0600), 0);
+    fs::create_directories(dir / "toyshop.log.1" / "full");
+    auto open = std::async(std::launch::async, [&] { return Log::openFile((dir / "toyshop.log").string()); });
+    if (open.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the log waits on the pipe";
+        ::close(::open((dir / "toyshop.log").c_str(), O_RDONLY | O_NONBLOCK));
+    }
+    EXPECT_FALSE(open.get());
+    EXPECT_TRUE(Log::contains("toyshop.log: cannot be written (is a named pipe or a device, not a file)", eng::LogLevel::Warning));
 }
 
 // The file lies in the folder the command line named, else in the XDG state folder.

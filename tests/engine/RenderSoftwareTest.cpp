@@ -266,6 +266,29 @@ TEST_F(RenderSoftwareTest, SvgIsRasterisedAtTheSizeDrawnAndAgainOnlyWhenItGrowsM
     EXPECT_EQ(SpriteRaster::growing(), 0u);
 }
 
+// A picture drawn beyond the texture limit (8192 pixels a side) is made once at the limit, its
+// shape kept, and drawn scaled up from it: it never asks for a larger texture again (each frame
+// would rasterise it anew and wait for it), and one line names the file.
+TEST_F(RenderSoftwareTest, APictureBeyondTheTextureLimitIsMadeOnceAtTheLimitAndSaidOnce) {
+    svg("wide", 40000, 100, R"(<rect width="40000" height="100" fill="#FF0000"/>)");
+    Log::setEcho(false);
+    Log::clear();
+    auto* r = sprite("wide", {0, 0});  // 40000 design pixels at 50 pixels a unit: 20000 pixels
+    tw.frames(3 * SpriteRaster::GROW_FRAMES + 1);
+    auto& spr = *r->sprite;
+    EXPECT_EQ(spr.textureWidth, 8192);
+    EXPECT_EQ(spr.textureHeight, 21);  // 100 x 8192 / 40000, rounded up: the shape is kept
+    EXPECT_EQ(spr.rasterCount, 1);
+    EXPECT_EQ(SpriteRaster::growing(), 0u);
+    r->transform()->setLocalScale({1.5f, 1.5f, 1});
+    tw.frames(3 * SpriteRaster::GROW_FRAMES);
+    EXPECT_EQ(spr.rasterCount, 1);
+    EXPECT_EQ(Log::count(LogLevel::Warning), 1);
+    EXPECT_TRUE(Log::contains("sprites/wide.svg: drawn at 20000 x 50 pixels, beyond the texture limit"));
+    Log::clear();
+    Log::setEcho(true);
+}
+
 // One picture drawn at two sizes in a frame as it grows: every draw of the frame uses one texture
 // (so the frame is painted in part, not whole), and the larger size is the one made. A screenshot's
 // redraw meanwhile shows what the frame showed, unless it needs the picture larger still.

@@ -119,6 +119,24 @@ TEST_F(CameraEffectsTest, ShakeStaysWithinItsAmountThenStandsExactlyWhereItStart
     EXPECT_EQ(o->transform()->localPosition(), (Vec3{1.2f, 0.11f, -10}));
 }
 
+// The bag's landing and the drawer's slam at the checkout shake the camera at once, again and
+// again: it always comes to rest exactly where it stood.
+TEST_F(CameraEffectsTest, ShakesThatOverlapEndWhereTheFirstBegan) {
+    GameObject* o = camera(1920, 1080);
+    o->transform()->setLocalPosition({1.2f, 0.11f, -10});
+    auto* shake = o->addComponent<CameraShake>();
+    for (int round = 0; round < 5; ++round) {
+        shake->initShake(0.04f, 0.15f);
+        tw.frames(4);
+        shake->initShake(0.06f, 0.2f);
+        tw.frames(3);
+        shake->initShake(0.06f, 0.2f);
+        tw.seconds(0.5f);
+        EXPECT_FALSE(shake->shakeIsActive);
+        EXPECT_EQ(o->transform()->localPosition(), (Vec3{1.2f, 0.11f, -10})) << round;
+    }
+}
+
 TEST_F(CameraEffectsTest, ShakeDuringACameraGlideEndsWhereTheGlideEnds) {
     GameObject* o = camera(1920, 1080);
     auto* shake = o->addComponent<CameraShake>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -141,15 +143,47 @@ TEST_F(SceneChangeTest, AFailedLoadLeavesTheCurrentSceneRunningWithOneErrorLine)
     }
 }
 
+namespace {
+// A picture hook that holds the loading worker until the test lets it go (ten seconds at most):
+// a load that ran on the main thread would hold the frames instead.
+std::promise<void>* heldLoad = nullptr;
+std::atomic<bool> loadHeld{false};
+void holdWhileRasterising(const std::shared_ptr<eng::Sprite>&, float) {
+    loadHeld = true;
+    if (heldLoad) heldLoad->get_future().wait_for(std::chrono::seconds(10));
+}
+}  // namespace
+
 TEST_F(SceneChangeTest, AnAsynchronousLoadLetsFramesRunAndSwitchesAtTheEndOfAFrame) {
+    res.write("Model/sprites/dot.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
+    res.write("Model/scenes/Pictured.json",
+              R"({"objects": [{"name": "Arrived", "components": [{"type": "SpriteRenderer", "sprite": "sprites/dot"}]}]})");
+    scenes().setSceneNames({"Here", "Next", "Broken", "Pictured"});
+    std::promise<void> release;
+    heldLoad = &release;
+    loadHeld = false;
+    eng::SceneManager::PictureHooks hooks;
+    hooks.density = [](eng::World&) { return 1.0f; };
+    hooks.rasterise = holdWhileRasterising;
+    eng::SceneManager::setPictureHooks(hooks);
     scenes().setExactLoads(false);
     tw.create("Old");
-    eng::Operation op = scenes().loadSceneAsync("Next");
-    // Frames go on while the worker reads; give it up to five seconds of a busy machine.
+    eng::Operation op = scenes().loadSceneAsync("Pictured");
+    // Frames go on while the worker is held, and the old scene stays.
+    for (int i = 0; i < 5000 && !loadHeld; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    tw.frames(3);
+    EXPECT_TRUE(loadHeld) << "the load never reached its pictures";
+    EXPECT_FALSE(op->done);
+    EXPECT_NE(tw.world().findAny("Old"), nullptr);
+    release.set_value();
+    // Let go, the worker finishes; give it up to five seconds of a busy machine.
     for (int i = 0; i < 5000 && !op->done; ++i) {
         tw.frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    heldLoad = nullptr;
+    eng::SceneManager::setPictureHooks({});
     ASSERT_TRUE(op->done);
     EXPECT_FALSE(op->failed);
     EXPECT_EQ(tw.world().findAny("Old"), nullptr);

@@ -91,6 +91,12 @@ TEST(ToolsTest, TextHelpersAreUnicodeAware) {
     EXPECT_EQ(Tools::FirstLetterToUpper("ñandú"), "Ñandú");
     EXPECT_EQ(Tools::FirstLetterToUpper("é"), "É");
     EXPECT_EQ(Tools::RemoveDiacritics("canción"), "cancion");
+    // Broken UTF-8 and NUL inside a text: no exception, and nothing after the NUL is lost.
+    EXPECT_EQ(Tools::FirstLetterToUpper("\xFF" "abc"), "\xEF\xBF\xBD" "abc");  // the broken byte as U+FFFD
+    EXPECT_EQ(Tools::FirstLetterToUpper("\xC3"), "\xEF\xBF\xBD");
+    EXPECT_EQ(Tools::FirstLetterToUpper(std::string("a\0b", 3)), std::string("A\0b", 3));
+    EXPECT_EQ(Tools::RemoveDiacritics(std::string("a\0canci\xC3\xB3n", 10)), std::string("a\0cancion", 9));
+    EXPECT_EQ(Tools::RemoveDiacritics("caf\xFF"), "caf\xFF");  // not UTF-8: left as it is
     EXPECT_EQ(Tools::RemoveDiacritics("calça, boné, três"), "calca, bone, tres");
     EXPECT_EQ(Tools::RemoveDiacritics("pantalón"), "pantalon");
     EXPECT_EQ(Tools::RemoveDiacritics("plain"), "plain");

@@ -183,6 +183,30 @@ TEST(AnimateUI, EntranceFromTheRightInAndOut) {
     }
 }
 
+// A panel shown again while its title still drops in: the title drops in again to its designed
+// place, not to where it had got to.
+TEST(AnimateUI, AnEntranceMadeAgainMidFlightStillEndsAtItsDesignedPlace) {
+    UiWorld uw;
+    GameObject* title = uw.element("Title");
+    title->transform()->setLocalPosition({50, 20, 0});
+    auto* a = title->addComponent<AnimateUI>();
+    a->typeAnimation = AnimateUI::TypeAnimation::Entrance;
+    a->entranceDirection = AnimateUI::EntranceDirection::Top;
+    a->duration = 1;
+    a->playInit = true;
+    title->setActive(true);
+    uw.tw.seconds(1.2f);
+    for (int shown = 0; shown < 3; ++shown) {
+        title->setActive(false);
+        title->setActive(true);
+        uw.tw.seconds(0.3f);  // still dropping in
+        EXPECT_GT(title->transform()->position().y, 20 + 10);
+    }
+    uw.tw.seconds(1.2f);
+    EXPECT_NEAR(title->transform()->position().x, 50, EPS);
+    EXPECT_NEAR(title->transform()->position().y, 20, EPS);
+}
+
 // A motion that does not loop is made again when the element comes back, from where it is now;
 // one that loops is made once. Created paused by default, it waits for play.
 TEST(AnimateUI, NonLoopingMotionRunsAgainOnEachEnable) {
