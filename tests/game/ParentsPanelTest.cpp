@@ -4,9 +4,11 @@
 #include <sstream>
 
 #include "GameTestSetup.h"
+#include "engine/focus/Focus.h"
 #include "Model/MultilanguageSounds.h"
 #include "Model/ParentsSettings.h"
 #include "TestWorld.h"
+#include "engine/focus/Focus.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -196,5 +198,37 @@ TEST_F(ParentsPanelTest, StayInFullScreenIgnoresTheCloseRequestAndIsKept) {
     s.panel->quit();
     s.tw.frames(1);
     EXPECT_TRUE(s.tw.engine.quitting());
+    expectNoErrorsLogged();
+}
+
+// "Switch play" goes from off through a step every 1 to 5 seconds and back to off, in Spanish
+// too, and is kept: the next start plays with one switch at the chosen speed, the ring shown.
+TEST_F(ParentsPanelTest, SwitchPlayStepsThroughItsSpeedsAndIsKept) {
+    {
+        Start s(dataDir);
+        s.openPanel();
+        EXPECT_EQ(s.label("ParentsPanel/Card/SwitchPlay/Label"), "Switch play: off");
+        EXPECT_TRUE(s.ui("ParentsPanel/Card/SwitchPlay/Cross")->activeSelf());
+        for (int seconds = 1; seconds <= 5; ++seconds) {
+            s.panel->toggleSwitchPlay();
+            EXPECT_EQ(s.label("ParentsPanel/Card/SwitchPlay/Label"),
+                      "Switch play: every " + std::to_string(seconds) + " s");
+        }
+        EXPECT_FALSE(s.ui("ParentsPanel/Card/SwitchPlay/Cross")->activeSelf());
+        s.panel->toggleSwitchPlay();
+        EXPECT_EQ(s.label("ParentsPanel/Card/SwitchPlay/Label"), "Switch play: off");
+        EXPECT_NE(eng::Focus::of(s.tw.world()).play(), eng::Focus::Play::Switch);
+        s.panel->toggleSwitchPlay();
+        s.panel->toggleSwitchPlay();
+        s.panel->chooseLanguage(MultilanguageManager::SPA);
+        EXPECT_EQ(s.label("ParentsPanel/Card/SwitchPlay/Label"), "Juego con pulsador: cada 2 s");
+        expectNoErrorsLogged();
+    }
+    Start s(dataDir);
+    EXPECT_EQ(s.tw.platform.settings().get(eng::Focus::SWITCH_SETTING, -1), 2);
+    s.tw.frames(1);
+    auto& focus = eng::Focus::of(s.tw.world());
+    EXPECT_EQ(focus.play(), eng::Focus::Play::Switch);
+    EXPECT_TRUE(focus.ringShown());
     expectNoErrorsLogged();
 }
