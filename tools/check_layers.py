@@ -9,12 +9,20 @@ may include its own folder and the folders below it in GAME_FOLDERS.
 
 Run from anywhere: python3 tools/check_layers.py [repository root]. Exits 1 and prints one line
 per bad include.
+
+python3 tools/check_layers.py --reaches [-v] [repository root] follows the includes through
+headers and lists, without failing, where a file reaches a third-party header that its place may
+not include itself (the game reaching SDL through an engine header, a layer reaching a library
+another layer wraps): one line per header that lets it through, with how many files reach it that
+way and one chain; -v lists every file. Today it is a report to shrink, not a rule.
 """
 import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[1])
+ARGS = [a for a in sys.argv[1:] if not a.startswith("-")]
+FLAGS = {a for a in sys.argv[1:] if a.startswith("-")}
+ROOT = pathlib.Path(ARGS[0] if ARGS else pathlib.Path(__file__).resolve().parents[1])
 
 # Third-party headers and the layers allowed to include them.
 WRAPPED = {
@@ -93,7 +101,87 @@ def game_folder_includes():
     return bad
 
 
+def resolve(header, including):
+    """The repository file a quoted include names, as the build's include paths find it."""
+    for base in (including.parent, ROOT, ROOT / "src", ROOT / "tests"):
+        candidate = (base / header).resolve()
+        if candidate.is_file() and ROOT.resolve() in candidate.parents:
+            return candidate
+    return None
+
+
+def forbidden_for(rel):
+    """The third-party prefixes a file may not include itself, by where it lives."""
+    parts = rel.split("/")
+    banned = set() if JSON_READERS.match(rel) else {"nlohmann/json.hpp"}
+    if parts[0] in ("src", "app"):
+        banned |= set(GAME_FORBIDDEN)
+    if parts[0] == "engine" and len(parts) > 2:
+        banned |= {prefix for prefix, allowed in WRAPPED.items() if parts[1] not in allowed}
+    return banned
+
+
+def reaches():
+    """Every (file, third-party header) reached only through other headers, with one chain."""
+    root = ROOT.resolve()
+    direct = {}
+    def includes_of(path):
+        if path not in direct:
+            direct[path] = [(kind, header, resolve(header, path) if kind == '"' else None)
+                            for _, kind, header in includes(path)]
+        return direct[path]
+    found = []
+    for folder in ("engine", "src", "app"):
+        for path in sorted((ROOT / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            rel = path.relative_to(ROOT).as_posix()
+            banned = forbidden_for(rel)
+            if not banned:
+                continue
+            start = path.resolve()
+            chain = {start: None}
+            queue = [start]
+            seen_headers = set()
+            while queue:
+                current = queue.pop(0)
+                for kind, header, target in includes_of(current):
+                    if kind == "<":
+                        prefix = next((b for b in banned if header.startswith(b)), None)
+                        if prefix and current != start and prefix not in seen_headers:
+                            seen_headers.add(prefix)
+                            steps = []
+                            at = current
+                            while at != start:
+                                steps.append(at.relative_to(root).as_posix())
+                                at = chain[at]
+                            found.append((rel, header, list(reversed(steps))))
+                    elif target and target not in chain:
+                        chain[target] = current
+                        queue.append(target)
+    return found
+
+
+def report_reaches(verbose):
+    found = reaches()
+    by_door = {}
+    for rel, header, steps in found:
+        by_door.setdefault((steps[-1], header), []).append((rel, steps))
+    for (door, header), who in sorted(by_door.items(), key=lambda kv: (-len(kv[1]), kv[0])):
+        rel, steps = who[0]
+        print(f"{door} lets <{header}> through to {len(who)} file(s), e.g. {rel} -> {' -> '.join(steps)}")
+        if verbose:
+            for rel, steps in who:
+                print(f"    {rel} -> {' -> '.join(steps)}")
+    files = {rel for rel, _, _ in found}
+    print(f"check_layers --reaches: {len(files)} file(s) reach a header they may not include, "
+          f"through {len(by_door)} header(s); report only")
+    return 0
+
+
 def main():
+    if "--reaches" in FLAGS:
+        return report_reaches("-v" in FLAGS)
     table = layers()
     if not table:
         print("check_layers: no engine_layer lines in engine/CMakeLists.txt")
