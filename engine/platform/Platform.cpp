@@ -40,7 +40,7 @@ std::string sessionLogPath(const std::string& dataDir) {
     return {};
 #else
     if (!dataDir.empty()) return (fs::path(dataDir) / "toyshop.log").string();
-    // The base directory specification takes only an absolute path; anything else counts as unset.
+    // XDG base directories count only as absolute paths; anything else counts as unset.
     const char* state = std::getenv("XDG_STATE_HOME");
     const char* home = std::getenv("HOME");
     fs::path base;
