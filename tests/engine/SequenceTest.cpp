@@ -52,6 +52,15 @@ struct Steps : Component {
         co_await inner();
         journal.push_back("outer");
     }
+    // Notes in the journal when its frame goes, whether it ended or was stopped.
+    struct Gone {
+        ~Gone() { journal.push_back("inner-gone"); }
+    };
+    Sequence longInner() {
+        Gone gone;
+        co_await wait(10.0f);
+    }
+    Sequence longOuter() { co_await longInner(); }
     Sequence failing() {
         co_await nextFrame();
         throw std::runtime_error("boom");
@@ -118,6 +127,15 @@ TEST_F(SequenceTest, NestedSequenceRunsInPlace) {
     auto it = std::find(journal.begin(), journal.end(), "inner");
     ASSERT_NE(it, journal.end());
     EXPECT_EQ(*(it + 1), "outer");
+}
+
+TEST_F(SequenceTest, StoppingASequenceFreesTheNestedOneItAwaits) {
+    steps->startSequence("outer", &Steps::longOuter);
+    tw.frames(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "inner-gone"), 0);
+    steps->stopSequence("outer");
+    tw.frames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "inner-gone"), 1);
 }
 
 TEST_F(SequenceTest, AFailingSequenceIsLoggedAndTheGameGoesOn) {

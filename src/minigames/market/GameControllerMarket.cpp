@@ -234,6 +234,8 @@ void GameControllerMarket::Exit() {
     if (wallet)
         for (int i = 0; i < std::min(WALLET_SLOTS, wallet->childCount()); ++i)
             for (auto& bill : wallet->child(i)->children()) tweens.kill(bill.get());  // none lands after
+    if (billMoved) HeldOnTop::letGo(billMoved->gameObject());
+    if (fixedBillMoved) HeldOnTop::letGo(fixedBillMoved->gameObject());
     billMoved.reset();
     fixedBillMoved.reset();
     // Every drawer bill, held or falling, lies in its place on the next visit.
@@ -254,7 +256,10 @@ void GameControllerMarket::Exit() {
 void GameControllerMarket::putBackScanner() {
     if (!moveScanner) return;
     moveScanner = false;
-    if (GameObject* handle = scannerHandle()) handle->transform()->setPosition(scannerOriginPosition);
+    if (GameObject* handle = scannerHandle()) {
+        handle->transform()->setPosition(scannerOriginPosition);
+        HeldOnTop::letGo(handle);
+    }
 }
 
 void GameControllerMarket::putBackCard() {
@@ -520,11 +525,13 @@ void GameControllerMarket::onTouchCanceled(int, Vec2) {
         putBackScanner();
         pulseScanner(SCANNER_PULSE_DELAY_AFTER_USE);
     }
-    if (billMoved && !eng::Tweens::of(*world()).isTweening(billMoved->gameObject())) {
+    if (billMoved) {
+        HeldOnTop::letGo(billMoved->gameObject());
         billMoved->putBack();
         billMoved.reset();
     }
     if (fixedBillMoved) {
+        HeldOnTop::letGo(fixedBillMoved->gameObject());
         fixedBillMoved->putBack();
         fixedBillMoved.reset();
     }

@@ -97,6 +97,7 @@ void GameControllerCashRegister::Init() {
 }
 
 void GameControllerCashRegister::Exit() {
+    if (actualClothe) HeldOnTop::letGo(actualClothe->gameObject());
     // The celebration ends with the rack: no balloon or confetti waits for the next visit.
     stopSequence("generateBallons");
     for (auto& child : gameObject()->children())
@@ -198,6 +199,7 @@ void GameControllerCashRegister::onTouchEnded(int, Vec2) {
 
 void GameControllerCashRegister::onTouchCanceled(int, Vec2) {
     if (!actualClothe) return;
+    HeldOnTop::letGo(actualClothe->gameObject());
     const int place = actualClothe->getPositionID();
     GameObject* at = place >= 0 && place < static_cast<int>(originClothePositions.size())
                          ? originClothePositions[static_cast<size_t>(place)].get()
