@@ -225,7 +225,7 @@ def backdrop():
 def backdrop_beyond(W, H, FY):
     """What a tall (portrait) screen sees above and below the backdrop: the wall with its stripes
     going on up, and the floor with its planks going on down, each as tall as the backdrop."""
-    wall = [el('rect', x=0, y=0, width=W, height=H, fill='#FFF4E1')]
+    wall = [el('rect', x=0, y=0, width=W, height=H, fill=WALL)]
     for x in range(60, W, 150):
         wall.append(el('rect', x=x, y=0, width=44, height=H, fill='#FFDDAE', opacity='0.3'))
     save('backdrop/wall_above.svg', W, H, '\n'.join(wall))

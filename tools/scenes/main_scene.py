@@ -81,9 +81,10 @@ def music():
 def backdrops():
     return [
         obj("Backdrop", [sprite("backdrop/shop", -100)]),
-        # A portrait screen sees more above and below the shop: the wall goes on up, the floor down.
-        obj("WallAbove", [sprite("backdrop/wall_above", -101)], position=[0, 14, 0]),
-        obj("FloorBelow", [sprite("backdrop/floor_below", -101)], position=[0, -14, 0]),
+        # A portrait screen sees more above and below the shop: the wall goes on up, the floor down,
+        # each reaching a little under the backdrop so no seam shows where they meet.
+        obj("WallAbove", [sprite("backdrop/wall_above", -101)], position=[0, 13.95, 0]),
+        obj("FloorBelow", [sprite("backdrop/floor_below", -101)], position=[0, -13.95, 0]),
         # Wider screens see more of the shop at the sides, and the checkout's payment view looks 1.2
         # further right: mirrored copies carry the shop on.
         obj("BackdropLeft", [dict(sprite("backdrop/shop", -100), flipX=True)], shop_toys.mirrored(),
