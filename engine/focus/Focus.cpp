@@ -299,7 +299,14 @@ void Focus::onInput(float dt) {
     bool touched = false;
     std::vector<Control> presses = takePresses(ev, touched);
     if (switchSeconds_ > 0) shown_ = true;
-    else if (touched && !holding_ && scheduled_.empty()) shown_ = false;
+    else if (touched && holding_) {
+        // A finger takes over from the keys: what the ring held goes back, so the touch plays
+        // (a held finger of the ring would keep the minigame's own finger from it).
+        putBack();
+        shown_ = false;
+    } else if (touched && scheduled_.empty()) {
+        shown_ = false;
+    }
     if (!shown_ && !presses.empty()) {
         // The first press only shows the ring.
         shown_ = true;
