@@ -166,10 +166,12 @@ bool Platform::desktopApplicationInstalled(const std::string& id) {
 namespace {
 volatile std::sig_atomic_t quitSignalSeen = 0;
 
+#ifndef __EMSCRIPTEN__
 extern "C" void onQuitSignal(int sig) {
     if (quitSignalSeen != 0) _exit(128 + sig);  // asked twice: no more waiting
     quitSignalSeen = sig;
 }
+#endif
 }  // namespace
 
 void Platform::quitOnSignals() {
