@@ -29,10 +29,10 @@ namespace {
 std::unique_ptr<eng::Platform> makePlatform(const Options& o) {
     if (!o.headless) return makeWindowPlatform(o);
     eng::HeadlessPlatform::Options h;
-    // Headless runs default to the reference screen the art is judged at.
-    bool defaultSize = o.width == Options{}.width && o.height == Options{}.height;
-    h.width = defaultSize ? 1920 : o.width;
-    h.height = defaultSize ? 1080 : o.height;
+    // Headless runs default to the reference screen the art is judged at; a size asked for is kept,
+    // the window's default size included.
+    h.width = o.windowGiven ? o.width : 1920;
+    h.height = o.windowGiven ? o.height : 1080;
     h.dataDir = o.dataDir;
     return std::make_unique<eng::HeadlessPlatform>(h);
 }

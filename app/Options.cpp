@@ -83,6 +83,7 @@ Error takeWindow(Options& o, const std::string& v) {
                std::to_string(Options::MAX_HEIGHT) + ", not " + v;
     o.width = static_cast<int>(*w);
     o.height = static_cast<int>(*h);
+    o.windowGiven = true;
     return std::nullopt;
 }
 

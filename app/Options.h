@@ -20,6 +20,7 @@ struct Options {
     std::string dataDir;
     int width = 1280;
     int height = 720;
+    bool windowGiven = false;  // --window was given (headless runs default to 1920x1080 otherwise)
     bool fullscreen = false;
     bool kiosk = false;  // full screen that only the game's Quit leaves, for this run
     bool monkey = false;
