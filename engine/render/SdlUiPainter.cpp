@@ -263,13 +263,21 @@ float SdlUiPainter::lineSkip(const std::shared_ptr<Font>& f, float size) {
 
 float SdlUiPainter::lineWidth(const std::shared_ptr<Font>& f, float size, const std::string& text) {
     constexpr int PROBE = 100;
-    // Kept open: a text is measured word by word.
-    static std::map<std::string, TTF_Font*> probes;
+    // Kept open while the process lives, as a text is measured word by word; closed at its end (the
+    // text library is never shut down before).
+    struct ProbeFonts {
+        std::map<std::string, TTF_Font*> open;
+        ~ProbeFonts() {
+            for (auto& [file, font] : open)
+                if (font) TTF_CloseFont(font);
+        }
+    };
+    static ProbeFonts probes;
     std::string file = f && !f->file.empty() ? f->file : TextRenderer::defaultFontFile();
-    auto it = probes.find(file);
-    if (it == probes.end()) {
+    auto it = probes.open.find(file);
+    if (it == probes.open.end()) {
         bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
-        it = probes.emplace(file, ready && !file.empty() ? TTF_OpenFont(file.c_str(), PROBE) : nullptr).first;
+        it = probes.open.emplace(file, ready && !file.empty() ? TTF_OpenFont(file.c_str(), PROBE) : nullptr).first;
     }
     int w = 0, h = 0;
     if (!it->second || TTF_SizeUTF8(it->second, text.c_str(), &w, &h) != 0) {
