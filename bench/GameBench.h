@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the game's benchmarks share: the real main screen on the headless backend, scripted the
 // way the end-to-end scenarios are, and a probe that splits a frame into update and render.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Frame cost of the object model and the cost of loading the main scene.
 #include <benchmark/benchmark.h>
 

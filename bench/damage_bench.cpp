@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // What painting only the changed part of a frame saves: painted pixels and paint time per frame at
 // 1920x1080 with the headless software renderer, for the rack waiting (a minute from its third
 // second: the shop's own motion, the garments' wobbles and the hand showing the way, as a window

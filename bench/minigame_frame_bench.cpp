@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Frame cost at the busiest moment of each minigame, 1920x1080 with the software renderer, the
 // update, the recording of what is drawn and the painting apart, and the frame's CPU time: balloons and confetti on the
 // rack, the checkout just after the cart has come in, and a toy shown on the table while the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // 500 boxes falling onto a floor between two walls: frame cost while they fall and once piled up.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // A full play-through, headless and scripted (tests/e2e/table.txt: the rack, the checkout, the
 // table, home, and a second round): the peak resident memory of the game process, with and
 // without the software renderer, and the simulation speed in simulated seconds per wall second.

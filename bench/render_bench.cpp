@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Frame cost of drawing 1,000 sprites with the software renderer at 1920x1080: still, turning
 // (the rotated copy path), flipped and stretched, and the first frame that rasterises every SVG;
 // and the whole main screen painted again (the rack waiting) at 1920x1080 and 1024x768.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The main screen loaded in the background from the loading screen, as in play: the worker reads,
 // parses and checks its files while the loading screen's frames go on. Reports the wall time from
 // the request to the switch, the longest frame while the worker ran, the frame that builds the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // What the shop's own motion costs per frame, update only (nothing is drawn): the clouds, the bird
 // and the bunting, and the eyes of the scanner and the toys following a finger held down, at the
 // busiest moment of each minigame. Each moment runs twice, as the scene has it and with that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Start-up: from process start to the first frame of the main screen, and to its first
 // interactive frame (every rack place holds its garment, grown to full size), at 1920x1080 with
 // the software renderer. Each measured start is a fresh process (this program run again with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Cost of the tween phase with 10,000 running tweens, and of making and finishing tweens.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Frame cost of a UI with scroll views: 20 lists of 50 buttons each, still (the views only compare
 // a few values), next to the same lists without the scroll views; and one list gliding after a
 // flick while the others stay still. Headless and not drawn: the update alone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // What the game's own motion costs when nothing is drawn: the update time of one frame (input,
 // physics, components, sequences, tweens, skeletons) at the busiest moment of each minigame, and
 // how much faster than real time the headless game plays a whole round undrawn. The per-frame

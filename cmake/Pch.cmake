@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # Precompiled headers: the headers nearly every file of a target reads are parsed once per target
 # instead of once per file. Only headers that seldom change go in (the standard library, the test
 # framework, the game's common engine headers), so an ordinary edit rebuilds no more than before.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # The browser build (emcmake, from scripts/web): WebAssembly with the libraries of build-web/prefix.
 
 # Our static libraries are linked whole (components register themselves); this CMake knows no

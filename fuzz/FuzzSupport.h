@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What every fuzz target shares: a quiet log, a resources folder of its own in which the file
 // under test is replaced by the input, and a headless platform.

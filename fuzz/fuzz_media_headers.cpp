@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The headers we read ourselves from sound and picture files: the length of a WAV or Ogg clip, and
 // the size of an SVG or PNG sprite. The same bytes go in as each kind of file.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // A scenario script: read from a file as `--script` reads it, then run line by line against a
 // small world of a camera, a touchable box with a word and a sound, and a hidden object. Waits and
 // frame counts are shortened so that one input stays quick (their limits have tests of their own),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // A scene file: parsed, built into a fresh world with every engine service and game component,
 // and run for a few frames so that what the components do with the loaded fields runs too.
 #include <nlohmann/json.hpp>

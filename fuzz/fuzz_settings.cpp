@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The settings file: what parses must write back to the same values, and a broken file must give
 // defaults and be repaired by the next change.
 #include <cstdlib>

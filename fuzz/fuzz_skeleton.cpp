@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // A skeleton file: read into skeleton data, then every animation played on an instance, posed and
 // laid out at the start, in between, past its end and after a long jump in time.
 #include "FuzzSupport.h"

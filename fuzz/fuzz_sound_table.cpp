@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The localized sound table (multilanguage-sounds.json) with the shipped voice clips behind it,
 // then lookups of every group and position in every language.
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The localized string table (multilanguage-strings.json), then lookups of every group and
 // position in every language, and of what is not there.
 #include <stdexcept>

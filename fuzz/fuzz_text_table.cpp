@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The per-language text table (multilanguage-text.xml) read by the language manager, then every
 // language shown on a localized label.
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The engine headers nearly every game component needs. Headers name engine types with
 // `eng::`; a .cpp may bring the names it uses in with `using eng::Vec2;` after its includes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A local HTTPS server for the network tests (tests/fixtures/https/server.py) with a certificate
 // made for the run: it listens on 127.0.0.1 only and ends with the test.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The headless frame on the screen as pixels a test can read, y counted from the bottom as the
 // UI counts it.

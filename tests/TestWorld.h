@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A headless engine for tests: build objects in code or load a scene, step frames or seconds with
 // the fixed 1/60 s clock, touch or click at world points, then read objects and logs. The engine's

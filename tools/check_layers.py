@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Checks that every include points down the engine's layers and down the game's folders.
 
 The layers and what each one may use are read from engine/CMakeLists.txt (the engine_layer

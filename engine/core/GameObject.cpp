@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Component.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The desktop's client; a browser page has its own (WebHttpClient.cpp).
 #ifndef __EMSCRIPTEN__
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The coroutine library types under one name. libc++ before 14 (the browser build's) has them
 // only in <experimental/coroutine>; the compiler finds its traits there by itself.

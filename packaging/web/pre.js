@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Runs inside the game's script before the game starts (linked with --pre-js).
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {

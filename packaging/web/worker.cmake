@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # Writes the service worker sw.js into a built page's folder (cmake -DSITE=DIR -P worker.cmake):
 # the list of the page's files (every file of DIR and DIR/e2e but the worker itself and the
 # build's own compile_commands.json) and a cache

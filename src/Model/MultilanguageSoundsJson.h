@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The records of the localized sound table ("multilanguage-sounds").
 #include <nlohmann/json_fwd.hpp>

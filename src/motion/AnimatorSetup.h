@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the tween animators (AnimateGameObject, AnimateUI, ModalAnimation) share: how a stored
 // tween is finished from the designer's fields, and where the screen's edges lie for an object.

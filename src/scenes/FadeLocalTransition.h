@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 #include <functional>
 #include <memory>

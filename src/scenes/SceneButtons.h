@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the scene-changing and panel-opening buttons share: the button on their object and the
 // source of their click.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Small pieces a scene puts on its objects so one-shot sounds and effects clean up after
 // themselves, a sound can outlive the scene change it accompanies, and a renderer takes its

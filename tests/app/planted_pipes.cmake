@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # Named pipes planted as the settings file and config.txt in the data folder: the game must
 # neither wait on them nor stop, and must say once which file it refused.
 # Run with -DTOYSHOP=<game> -DWORK=<folder>.

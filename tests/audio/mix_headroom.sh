@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # Plays the checkout's scenario (the rack, the keys, the drawer, the card, five scans with their
 # beeps and spoken prices over the music, the payment) through SDL_mixer into SDL's disk audio
 # driver, and fails when any sample of the mix reaches full scale or the peak passes -1 dBFS.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Big pictures rasterised ahead in bands on several threads, and a background scene load that
 // switches in once the pictures it shows are made while the workers go on with the ones it hides.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Played with the focus ring, the hint hand shows the ring's next step instead of a drag: it
 // points at a garment, and while the ring holds one, at the cart; key presses count as play.
 #include "MainSceneFixture.h"

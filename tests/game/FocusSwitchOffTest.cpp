@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Switch play switched off while the ring holds a garment: nothing could finish that drag by
 // touch (a touch leaves a held finger alone), so the ring puts the garment back, and a finger
 // plays the rack again.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Every test of the game starts from a new world: the class-wide state the game keeps across
 // scenes is put back as at program start, and the engine's services are made in their order.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // What the child holds is drawn over the minigame's corner buttons, and under the grown-ups' gate.
 #include <gtest/gtest.h>
 

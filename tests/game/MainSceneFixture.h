@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A test on the real main screen, built as the game builds it, with a finger that presses at a
 // world point. No error may be logged during the test.

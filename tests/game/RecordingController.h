@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A minigame controller for host tests: it records what the host asks of it (in
 // RecordingController::calls, as "Name.Init" and "Name.Exit"), shows and hides itself like every

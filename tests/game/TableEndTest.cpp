@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The end of a round at the toy table of the real main screen: once every toy has had its show,
 // a celebration and the play-again button, which starts a new round on the rack.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A resources root of its own for a test: small fixture tables instead of the shipped ones.
 #include <unistd.h>

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages scripts/deb built (with what they depend on), plays the installed
 # game as a user starts it, checks what the packages put in place, and removes them again.
 #   debian_package.sh DIR   (the folder of the .deb files: build-deb)

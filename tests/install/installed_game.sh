@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # Starts the installed game by name from PATH, the way a desktop menu does, in a folder that holds
 # a decoy resources folder: the game must play from its installed resources.
 #   installed_game.sh BUILD     installs the build into a temporary prefix first

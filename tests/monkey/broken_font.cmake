@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # The drawing monkey on a copy of the resources whose title font is not a font: it must fail,
 # while the same seed without drawing, which never opens a font, passes.
 #   cmake -DTOYSHOP=... -DRESOURCES=... -DWORK=... -P broken_font.cmake

@@ -1,4 +1,8 @@
 #!/usr/bin/env node
+
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Drives headless Chromium over its DevTools protocol (on a pipe: plain node, no packages) to
 // test the browser build served on 127.0.0.1.
 //

@@ -1,4 +1,8 @@
 #!/usr/bin/env node
+
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // The web app as a parent installs it: the manifest's fields, the service worker in control of
 // the page, the rack played to the checkout with the network off (DevTools' offline mode) after
 // one visit, the "turn me sideways" picture when the screen is upright, and a second build

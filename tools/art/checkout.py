@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Counter, belt, cash register and its keys, drawer, card, scanner, bag,
 wallet and the toy money."""
 from svgkit import *

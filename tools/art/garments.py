@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The eight articles, drawn in a 220 x 220 cell.  Each function returns the
 SVG body and the bounding box of the drawing (x0, y0, x1, y1) so the table can
 reuse the same article standing up."""

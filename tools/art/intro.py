@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The intro's shop front: a striped awning with a hanging sign for the title, and a soft
 spotlight; the loading screen's round shopping bag."""
 from svgkit import *

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Writes every sprite of the toy shop into resources/Model/sprites/.
 
     python3 tools/art/make_sprites.py

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The grown-ups' panels: cards, gate keys with their digits, buttons, close, arrows, the lock, and
 the icons of the panel's switches (music, sounds, full screen) with the cross they wear when off."""
 from svgkit import *

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Backdrop, rack, hanger, cart, table, tutorial hand, home button, app icon."""
 from svgkit import *
 import garments

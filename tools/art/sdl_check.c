@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 /* Loads each SVG given on the command line through SDL2_image (the loader the
  * game uses) and writes <file>.png next to the given output directory, so the
  * sprites can be compared with the rsvg-convert renders.

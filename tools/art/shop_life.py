@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """What moves in the shop on its own: the sky and clouds behind the window, the bunting's flags,
 the little bird, and the eyes of the scanner and the toys on the table."""
 import math

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Small drawing kit shared by the sprite scripts.
 
 Every sprite follows the same house style: one outline colour (6 px, round

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The web page's "turn me sideways" picture (packaging/web/turn-sideways.svg), shown instead of
 the game while a phone or tablet is held upright: a friendly tablet with a face, lying on its
 side, a faint upright one behind it, and a round orange arrow from the one to the other.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Loudness finishing shared by the game's audio generators.
 
 Every clip goes through finish(): measure the integrated loudness with ffmpeg's

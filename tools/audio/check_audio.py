@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Checks the committed audio and its two tables, independently of the
 generators (run last by make_all.sh; also usable on its own).
 

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Side-by-side comparison of the speech voices Debian offers, used to pick the
 voices of make_voices.py.  Not part of make_all.sh: run it by hand when
 re-evaluating voices.

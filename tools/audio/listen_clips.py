@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Listening check of encoded voice clips: the recogniser of compare_voices.py
 scores every English clip of two clip folders side by side (before and after a
 re-encoding), so a lower bitrate is taken only where every word stays as clear.

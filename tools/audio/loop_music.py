@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Turns a rendered music track into a seamless loop (called by make_music.sh).
 
     loop_music.py RENDER.wav OUT.ogg BARS BEATS_PER_BAR BPM LUFS

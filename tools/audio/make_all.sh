@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # Regenerates all of the game's audio and its two tables under resources/Model/:
 #   MultilangSounds/ENG, MultilangSounds/SPA   voice clips      (make_voices.py)
 #   sounds/                                    sound effects    (make_sfx.py)

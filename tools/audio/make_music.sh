@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # Renders the two background music loops into resources/Model/music/.
 #
 #   tools/audio/make_music.sh [OUT_DIR]

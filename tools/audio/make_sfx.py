@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Synthesises the game's sound effects into resources/Model/sounds/<name>.ogg.
 
     /usr/bin/python3 tools/audio/make_sfx.py [OUT_DIR]

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Writes the string and sound tables that go with the voice clips:
 
   resources/Model/multilanguage-strings.json  words per language (English,

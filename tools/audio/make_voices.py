@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Renders the spoken clips of the game into resources/Model/MultilangSounds/.
 
     /usr/bin/python3 tools/audio/make_voices.py [OUT_DIR]

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Reads what the game played, as SDL's disk audio driver writes it (signed 16-bit, stereo,
 44.1 kHz, no header), and says how loud it got:
 

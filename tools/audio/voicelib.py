@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Shared texts and speech-engine wrappers for the voice scripts
 (make_voices.py renders the game's clips, compare_voices.py compares voices)."""
 import os

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # The game's icon as PNG pictures, drawn from its SVG (resources/Model/sprites/icon/toyshop.svg):
 # the desktop's hicolor sizes under packaging/icons/ and the web app's under packaging/web/.
 # Needs (apt): librsvg2-bin. Run again after the icon changes, and commit what it writes.

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # The software centre's screenshots (packaging/screenshots/, named in the metainfo file), made by
 # the game itself: the screen-shape scenario played headless at 1920x1080 by build/toyshop.
 # Run again after the art changes, look at them, and commit what it writes.

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Fails when a committed scene file is not what its generator writes.
 
 Every generator here that writes a scene takes the output path as its first argument; each is run

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The checkout: counter and belt, the cash register with its keypad, drawer and card, the hand
 scanner, the bag and the wallet.
 

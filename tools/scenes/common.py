@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Building blocks of scene files: objects, sprites, sounds, event actions, UI rectangles."""
 import json
 import os

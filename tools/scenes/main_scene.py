@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Writes resources/Model/scenes/Main.json: the main screen with its three minigames.
 
 World units: the design is 1780 x 1000 px at 100 px a unit, so a 16:9 screen shows

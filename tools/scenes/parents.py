@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The grown-ups' corner of the main screen: the two hidden keys, the parental gate, the parents'
 panel behind it, the privacy text and the diagnostics screen.
 

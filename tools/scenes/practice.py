@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Writes resources/Model/scenes/Practice.json: the practice screen a grown-up opens from the
 parents' corner.
 

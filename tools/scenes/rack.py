@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The clothes rack: garments on a rack, the cart, the tutorial hand, balloons and confetti."""
 from common import *
 

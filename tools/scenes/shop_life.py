@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """What moves in the shop on its own, for the main screen: the sky, clouds and a bird behind the
 window, the bunting's flags swaying, and eyes (for the scanner and the table's toys) that look at
 the finger. Only the sky in the window takes a touch: a tap on it puffs the clouds (TouchEvent +

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The shop's own toys: the toys on the shelves and the sun in the window, each its own sprite
 where the backdrop picture (tools/art/scenery.py) would have it.
 

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Writes the scenes of the start and the scene list under resources/Model/scenes/:
 
   Intro.json    the shop front: the awning from the first frame, the sign "Toy Shop" lands with the jingle,

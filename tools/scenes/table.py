@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """The toy table: the bought items come out of the bag, stand on the table and rise when touched.
 
 Sorting orders: the plant on the window sill -90, table 0, bag 3 and its front 8, toys 6 (a shown toy 26),

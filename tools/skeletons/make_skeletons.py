@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 """Writes the game's skeleton files into resources/Model/skeletons/.
 
     python3 tools/skeletons/make_skeletons.py

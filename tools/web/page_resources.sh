@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+# SPDX-License-Identifier: MIT
+
 # The resources as the browser page packs them: the same files, with the pictures' SVG minified
 # by scour and the two fonts cut to the Latin letters, signs and punctuation the game's languages
 # write (fontTools' subsetter; every glyph the English and Spanish texts use stays, with its

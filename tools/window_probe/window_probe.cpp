@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Toy Shop developers
+// SPDX-License-Identifier: MIT
+
 // Measures a program's window the way a user sees it, for scripts/report:
 //   window_probe start SETTLE_S cmd...   when the window maps, is first drawn into, and first
 //                                        shows real content (16 colours or more among 24x24
