@@ -401,6 +401,25 @@ void fill(SDL_Renderer* r, Uint8 red, Uint8 green, Uint8 blue, const SDL_Rect* a
     if (area) SDL_RenderFillRect(r, area);
     else SDL_RenderClear(r);
 }
+// Resizes the window to 1000 x 700 and shows a whole green frame, which must come out at the new
+// size from corner to corner.
+void resizeAndShowGreen(SdlPlatform& p, const std::string& png) {
+    SDL_SetWindowSize(p.window(), 1000, 700);
+    PlatformEvents ev;
+    p.pollEvents(ev);
+    EXPECT_TRUE(ev.resized);
+    ASSERT_EQ(p.screenWidth(), 1000);
+    ASSERT_EQ(p.screenHeight(), 700);
+    fill(p.renderer(), 0, 255, 0);
+    p.prepareCapture();
+    p.present();
+    auto shot = shoot(p, png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1000);
+    EXPECT_EQ(shot->h, 700);
+    EXPECT_EQ(shot->at(999, 699), 0x00FF00u);
+    EXPECT_EQ(shot->at(0, 0), 0x00FF00u);
+}
 }  // namespace
 
 TEST(RenderWindowRenderer, InSoftwareAFrameShowsInPartAndAResizedWindowDrawsWhole) {
@@ -432,21 +451,8 @@ TEST(RenderWindowRenderer, InSoftwareAFrameShowsInPartAndAResizedWindowDrawsWhol
     EXPECT_EQ(shot->at(799, 599), 0xFF0000u);
 
     // Resized, the window surface is made again: the next frame is drawn and kept at the new size.
-    SDL_SetWindowSize(p->window(), 1000, 700);
-    PlatformEvents ev;
-    p->pollEvents(ev);
-    EXPECT_TRUE(ev.resized);
-    ASSERT_EQ(p->screenWidth(), 1000);
-    ASSERT_EQ(p->screenHeight(), 700);
-    fill(p->renderer(), 0, 255, 0);
-    p->prepareCapture();
-    p->present();
-    shot = shoot(*p, png);
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->w, 1000);
-    EXPECT_EQ(shot->h, 700);
-    EXPECT_EQ(shot->at(999, 699), 0x00FF00u);
-    EXPECT_EQ(shot->at(0, 0), 0x00FF00u);
+    resizeAndShowGreen(*p, png);
+    if (HasFatalFailure()) return;
     Log::setEcho(true);
 }
 
@@ -493,21 +499,10 @@ TEST(RenderWindowRenderer, OnTheGpuTheKeptFrameShowsInPartAndWhatLosesItDrawsWho
     EXPECT_EQ(shot->at(15, 15), 0x00FF00u);
     EXPECT_EQ(shot->at(400, 300), 0xFF0000u);
 
-    SDL_SetWindowSize(p->window(), 1000, 700);
-    PlatformEvents ev;
-    p->pollEvents(ev);
-    EXPECT_TRUE(ev.resized);
-    ASSERT_EQ(p->screenWidth(), 1000);
-    ASSERT_EQ(p->screenHeight(), 700);
+    resizeAndShowGreen(*p, png);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(p->drawsIntoKeptFrame());
-    fill(p->renderer(), 0, 255, 0);
-    p->prepareCapture();
-    p->present();
-    shot = shoot(*p, png);
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->w, 1000);
-    EXPECT_EQ(shot->h, 700);
-    EXPECT_EQ(shot->at(999, 699), 0x00FF00u);
+    PlatformEvents ev;
 
     for (Uint32 lost : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
         SDL_Event e{};
